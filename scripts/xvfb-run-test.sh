@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs one command against a private Xvfb server on the real X11 platform.
+# Xvfb picks a free display itself (-displayfd), so tests can run in parallel.
+set -euo pipefail
+
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$fifo"' EXIT
+read -r display <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$display"
+export QT_QPA_PLATFORM=xcb
+"$@"

@@ -1,0 +1,111 @@
+#include "shell/frmbrinta.h"
+
+#include "shell/commondialog.h"
+#include "shell/platformservices.h"
+#include "ui_frmBrinta.h"
+
+#include <QMenuBar>
+
+namespace {
+// The client area the window opens with, below the menu bar.
+constexpr QSize ClientArea(552, 357);
+}
+
+frmBrinta::frmBrinta(PlatformServices &platform, QObject *parent)
+    : DesignedForm(platform, parent)
+{
+}
+
+frmBrinta::~frmBrinta() = default;
+
+void frmBrinta::setWorkingWindows(Form *testWindow, Form *authoringWindow)
+{
+    m_testWindow = testWindow;
+    m_authoringWindow = authoringWindow;
+}
+
+QWidget *frmBrinta::createControls()
+{
+    QWidget *w = DesignedForm::createControls();
+    auto *mainWindow = static_cast<QMainWindow *>(w);
+    // The dialog control belongs to the window's controls: it starts with no
+    // file name at every load.
+    m_commonDialog = new CommonDialog(platform(), mainWindow);
+    m_commonDialog->setObjectName(QStringLiteral("CommonDialog1"));
+    mainWindow->resize(ClientArea.width(),
+                       ClientArea.height() + mainWindow->menuBar()->sizeHint().height());
+    return w;
+}
+
+void frmBrinta::connectControls()
+{
+    connect(ui()->mnuOpenFile, &QAction::triggered, this, &frmBrinta::mnuOpenFile_Click);
+    connect(ui()->mnuTake, &QAction::triggered, this, &frmBrinta::mnuTake_Click);
+    connect(ui()->mnuCreate, &QAction::triggered, this, &frmBrinta::mnuCreate_Click);
+    connect(ui()->mnuExit, &QAction::triggered, this, &frmBrinta::mnuExit_Click);
+}
+
+CommonDialog *frmBrinta::CommonDialog1()
+{
+    load();
+    return m_commonDialog;
+}
+
+QAction *frmBrinta::mnuTake()
+{
+    return ui()->mnuTake;
+}
+
+QAction *frmBrinta::mnuCreate()
+{
+    return ui()->mnuCreate;
+}
+
+void frmBrinta::Form_Load()
+{
+    ui()->mnuTake->setEnabled(false);
+    ui()->mnuCreate->setEnabled(false);
+}
+
+void frmBrinta::mnuOpenFile_Click()
+{
+    // Enabled before the dialog, so they stay enabled whatever the user does there.
+    ui()->mnuTake->setEnabled(true);
+    ui()->mnuCreate->setEnabled(true);
+    CommonDialog *dialog = CommonDialog1();
+    dialog->setCancelError(true);
+    dialog->setFilter(QStringLiteral("All Files|*.*|Text Files|.*.txt"));
+    if (!dialog->showOpen())
+        return; // cancelled: the earlier choice stays in force
+    FileName = dialog->fileName();
+    // The file is not opened here: the working windows open it themselves
+    // whenever they need it, so the main window never holds it open.
+}
+
+void frmBrinta::mnuTake_Click()
+{
+    if (!FileName.isEmpty()) {
+        if (m_testWindow)
+            m_testWindow->showModal();
+    } else {
+        platform().messageBox(QStringLiteral("Open file before taking a test."));
+    }
+}
+
+void frmBrinta::mnuCreate_Click()
+{
+    if (!FileName.isEmpty()) {
+        if (m_authoringWindow)
+            m_authoringWindow->showModal();
+    } else {
+        platform().messageBox(QStringLiteral("Open file before creating a test."));
+    }
+}
+
+void frmBrinta::mnuExit_Click()
+{
+    platform().endProgram();
+}
+
+// The moc output is compiled here, where the design class is complete.
+#include "moc_frmbrinta.cpp"

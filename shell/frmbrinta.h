@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shell/form.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class CommonDialog;
+class QAction;
+namespace Ui { class frmBrinta; }
+
+// The main window: picks the test file and hands over to the test window and
+// the authoring window, which read the chosen path from CommonDialog1().
+class frmBrinta : public DesignedForm<Ui::frmBrinta, QMainWindow>
+{
+    Q_OBJECT
+
+public:
+    explicit frmBrinta(PlatformServices &platform, QObject *parent = nullptr);
+    ~frmBrinta() override;
+
+    void setWorkingWindows(Form *testWindow, Form *authoringWindow);
+
+    // Controls the working windows use; touching them loads the window.
+    CommonDialog *CommonDialog1();
+    QAction *mnuTake();
+    QAction *mnuCreate();
+
+    // The path the user last confirmed; guards Take Test and Create Tests.
+    QString FileName;
+    // Never assigned, so the attempted open in mnuOpenFile_Click always fails.
+    qint16 FileNum = 0;
+
+public slots:
+    void mnuOpenFile_Click();
+    void mnuTake_Click();
+    void mnuCreate_Click();
+    void mnuExit_Click();
+
+protected:
+    QWidget *createControls() override;
+    void connectControls() override;
+    void Form_Load() override;
+
+private:
+    QPointer<Form> m_testWindow;
+    QPointer<Form> m_authoringWindow;
+    CommonDialog *m_commonDialog = nullptr;
+};

@@ -1,0 +1,27 @@
+#include "shell/platformservices.h"
+
+#include <QStringList>
+
+PlatformServices::~PlatformServices() = default;
+
+int PlatformServices::drawOneTo(int n)
+{
+    // Single precision on purpose: r * n + 1 must stay below n + 1 for every r < 1.
+    const float r = rnd();
+    return static_cast<int>(r * static_cast<float>(n) + 1.0f);
+}
+
+QStringList nameFiltersFromPairs(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString &pattern : patterns) {
+            if (pattern.trimmed() == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+        }
+        result << QStringLiteral("%1 (%2)").arg(parts.at(i), patterns.join(QLatin1Char(' ')));
+    }
+    return result;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Everything the windows need from the desktop that a test cannot click:
+// message and input boxes, the open-file dialog, the clock, the random source
+// and ending the program. The windows receive it in their constructor; the
+// program passes QtPlatformServices, the tests a scripted double.
+class PlatformServices
+{
+public:
+    // Message box styles the program uses.
+    enum MessageStyle { Plain = 0, Stop = 16 };
+
+    virtual ~PlatformServices();
+
+    // A modal box with one OK button, titled with the application title.
+    virtual void messageBox(const QString &text, int style = Plain) = 0;
+
+    // A modal one-line prompt; Cancel gives empty text, exactly like an empty reply.
+    virtual QString inputBox(const QString &prompt, const QString &title) = 0;
+
+    // The open-file dialog. `filter` holds label|pattern pairs joined by "|".
+    // Returns the chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> openFileDialog(const QString &filter) = 0;
+
+    // Seconds since local midnight, with fraction.
+    virtual double secondsSinceMidnight() = 0;
+
+    // Reseeds the uniform source; rnd() then gives 0 <= r < 1.
+    virtual void randomize(double seed) = 0;
+    virtual float rnd() = 0;
+
+    // Ends the program at once: no question, every window closed.
+    virtual void endProgram() = 0;
+
+    void randomizeFromClock() { randomize(secondsSinceMidnight()); }
+    // A whole number 1..n from one draw, as int(r * n + 1) in single precision.
+    int drawOneTo(int n);
+
+    static QString applicationTitle() { return QStringLiteral("Brinta"); }
+};
+
+// Converts "All Files|*.*|Text Files|.*.txt" into Qt name filters. "*.*" means
+// every file, as it does on the systems these filters were written for; taken
+// literally it would hide files without an extension here.
+QStringList nameFiltersFromPairs(const QString &filter);

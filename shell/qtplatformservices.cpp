@@ -1,0 +1,100 @@
+#include "shell/qtplatformservices.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include <chrono>
+#include <cstring>
+
+namespace {
+
+// Boxes belong to whatever window the user is working in, so they centre on
+// it and block it.
+QWidget *dialogParent()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+QtPlatformServices::QtPlatformServices()
+{
+    randomizeFromClock();
+}
+
+void QtPlatformServices::messageBox(const QString &text, int style)
+{
+    const QMessageBox::Icon icon = style == Stop ? QMessageBox::Critical : QMessageBox::NoIcon;
+    QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, dialogParent());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+QString QtPlatformServices::inputBox(const QString &prompt, const QString &title)
+{
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
+}
+
+std::optional<QString> QtPlatformServices::openFileDialog(const QString &filter)
+{
+    QFileDialog dialog(dialogParent());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // A teacher starts a new test by typing a name that does not exist yet,
+    // so the dialog must accept any name. Desktop-native open dialogs refuse
+    // such names, hence Qt's own dialog.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setNameFilters(nameFiltersFromPairs(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+double QtPlatformServices::secondsSinceMidnight()
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const qint64 ns = duration_cast<nanoseconds>(now.time_since_epoch()).count();
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ns / 1000000);
+    // Nanoseconds rather than the milliseconds QTime offers, so two saves in
+    // quick succession still reseed differently.
+    return local.time().msecsSinceStartOfDay() / 1000.0 + (ns % 1000000) / 1e9;
+}
+
+void QtPlatformServices::randomize(double seed)
+{
+    quint64 bits = 0;
+    static_assert(sizeof bits == sizeof seed);
+    std::memcpy(&bits, &seed, sizeof bits);
+    std::seed_seq sequence{ quint32(bits), quint32(bits >> 32) };
+    m_generator.seed(sequence);
+}
+
+float QtPlatformServices::rnd()
+{
+    // 24 random bits make every float in [0, 1) on a 2^-24 grid, never 1.
+    return static_cast<float>(m_generator() >> 8) * (1.0f / 16777216.0f);
+}
+
+void QtPlatformServices::endProgram()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        w->hide();
+    // Leaves every running event loop, nested modal ones included.
+    QCoreApplication::exit(0);
+}

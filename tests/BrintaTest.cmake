@@ -1,0 +1,19 @@
+# brinta_add_test(<name> SOURCES <files...> LIBS <targets...> [X11])
+# Every test runs on the offscreen platform unless it asks for X11, in which
+# case it runs under a private Xvfb server started by scripts/xvfb-run-test.sh.
+function(brinta_add_test name)
+    cmake_parse_arguments(T "X11" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/support)
+    if(T_X11)
+        add_test(NAME ${name}
+                 COMMAND ${PROJECT_SOURCE_DIR}/scripts/xvfb-run-test.sh $<TARGET_FILE:${name}>)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+endfunction()
+
