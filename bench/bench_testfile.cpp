@@ -1,0 +1,73 @@
+#include "benchdata.h"
+
+#include "testfile/answercodes.h"
+#include "testfile/reader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace testfile;
+
+class BenchTestFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void load300Records();
+    void count100000Records();
+
+private:
+    QString write(const QString &name, const QByteArray &bytes);
+
+    QTemporaryDir m_dir;
+    QString m_small;
+    QString m_large;
+};
+
+QString BenchTestFile::write(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void BenchTestFile::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_small = write(QStringLiteral("300.txt"), benchTestFile(300));
+    m_large = write(QStringLiteral("100000.txt"), benchTestFile(100000));
+}
+
+// What the test window does at every press of Next: load and decode all.
+void BenchTestFile::load300Records()
+{
+    int loaded = 0;
+    QBENCHMARK {
+        TestFileReader reader;
+        QCOMPARE(reader.open(m_small), 0);
+        loaded = 0;
+        while (!reader.atEnd()) {
+            QuestionRecord record;
+            QCOMPARE(reader.readRecord(&record), 0);
+            decodeAnswer(record.answerField);
+            ++loaded;
+        }
+    }
+    QCOMPARE(loaded, 300);
+}
+
+void BenchTestFile::count100000Records()
+{
+    qint64 count = 0;
+    QBENCHMARK {
+        QCOMPARE(countRecords(m_large, &count), 0);
+    }
+    QCOMPARE(count, qint64(100000));
+}
+
+QTEST_GUILESS_MAIN(BenchTestFile)
+#include "bench_testfile.moc"

@@ -1,0 +1,120 @@
+// libFuzzer target: any bytes as a test file. Reads every record, decodes
+// each answer and shows each line, then checks that the fast count agrees
+// with the full read (whole and in pieces) and that every record read
+// survives being written and read again.
+
+#include "testfile/answercodes.h"
+#include "testfile/errors.h"
+#include "testfile/linescan.h"
+#include "testfile/reader.h"
+#include "testfile/writer.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace testfile;
+
+namespace {
+
+[[noreturn]] void fail(const char *what)
+{
+    std::fprintf(stderr, "fuzz_testfile: %s\n", what);
+    std::abort();
+}
+
+#define CHECK(condition) \
+    do { \
+        if (!(condition)) \
+            fail(#condition); \
+    } while (false)
+
+bool hasLineBreak(const QString &text)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\r' || u == u'\n' || u == u'\u0085' || u == u'\u2028' || u == u'\u2029')
+            return true;
+    }
+    return false;
+}
+
+// What the writer makes of a record must read back as the same texts and the
+// same answer field.
+void checkRewrite(const QStringList &texts, qint16 answerField)
+{
+    for (const QString &text : texts) {
+        if (hasLineBreak(text))
+            return; // the writer turns these into spaces on purpose
+    }
+    TestFileReader reader;
+    reader.openData(encodeRecord(texts.at(0), texts.mid(1), answerField));
+    QuestionRecord again;
+    CHECK(!reader.atEnd());
+    CHECK(reader.readRecord(&again) == Err::None);
+    CHECK(reader.atEnd());
+    CHECK(again.answerField == answerField);
+    const QString lines[5] = { again.questionLine, again.responseLines[0], again.responseLines[1],
+                               again.responseLines[2], again.responseLines[3] };
+    for (int i = 0; i < 5; ++i) {
+        QString text;
+        CHECK(textOfLine(lines[i], &text) == Err::None);
+        CHECK(text == texts.at(i));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    TestFileReader reader;
+    reader.openData(bytes);
+    qint64 records = 0;
+    int error = Err::None;
+    while (!reader.atEnd()) {
+        QuestionRecord record;
+        error = reader.readRecord(&record);
+        if (error != Err::None)
+            break;
+        ++records;
+
+        const qint16 decoded = decodeAnswer(record.answerField);
+        CHECK(decoded == record.answerField || (decoded >= 1 && decoded <= 4));
+
+        const QString lines[5] = { record.questionLine, record.responseLines[0], record.responseLines[1],
+                                   record.responseLines[2], record.responseLines[3] };
+        QStringList texts;
+        bool allShown = true;
+        for (const QString &line : lines) {
+            QString text;
+            const int textError = textOfLine(line, &text);
+            CHECK(textError == Err::None || textError == Err::InvalidArgument);
+            CHECK(textError == Err::None ? text.size() <= line.size() - 2 : text.isEmpty());
+            allShown = allShown && textError == Err::None;
+            texts << text;
+        }
+        if (allShown)
+            checkRewrite(texts, record.answerField);
+    }
+    CHECK(error == Err::None || error == Err::InputPastEnd || error == Err::TypeMismatch
+          || error == Err::Overflow);
+
+    qint64 counted = -1;
+    const int countError = countRecordsInData(bytes, &counted);
+    CHECK(countError == error);
+    CHECK(counted == records);
+
+    // The counter of large files takes them in pieces; put the boundaries
+    // somewhere the input chooses as well.
+    const qsizetype pieceSize = size == 0 ? 1 : 1 + data[0] % 67;
+    counted = -1;
+    CHECK(detail::countRecordsInPieces(bytes, pieceSize, &counted) == error);
+    CHECK(counted == records);
+    return 0;
+}

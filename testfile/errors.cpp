@@ -1,0 +1,89 @@
+#include "testfile/errors.h"
+
+#include <QFileInfo>
+#include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace testfile {
+
+QString fileErrorMessage(int errorNumber)
+{
+    // Error numbers travel as 16-bit values, so 65589 is 53 here.
+    const qint16 number = qint16(errorNumber);
+    switch (number) {
+    case 13: return QStringLiteral("Type mismatch error");
+    case 52: return QStringLiteral("Bad File Name or Number");
+    case 53: return QStringLiteral("File not Found");
+    case 54: return QStringLiteral("Bad File Mode");
+    case 55: return QStringLiteral("File Already Open");
+    case 57: return QStringLiteral("Device I/O Error");
+    case 58: return QStringLiteral("File Already Exists");
+    case 59: return QStringLiteral("Bad Record Length");
+    case 61: return QStringLiteral("Disk Full");
+    case 62: return QStringLiteral("Input Past End");
+    case 63: return QStringLiteral("Bad Record Number");
+    case 64: return QStringLiteral("Bad File Name");
+    case 68: return QStringLiteral("That device appears unavailable");
+    case 70: return QStringLiteral("Permission Denied");
+    case 71: return QStringLiteral("Disk is not ready.  Insert disk in the drive and close the door.");
+    case 74: return QStringLiteral("Can't Rename with Different Drive");
+    case 75: return QStringLiteral("Path/File Access Error");
+    case 76: return QStringLiteral("Path not found");
+    case 482: return QStringLiteral("Printer Error");
+    }
+    return QStringLiteral("Undetermined error = ") + QString::number(number);
+}
+
+static bool isExistingFolder(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The one table from the system's reasons to the numbers the user sees.
+//
+//   errno                         number  message
+//   ----------------------------  ------  -----------------------
+//   ENOENT, folder of path exists   53    File not Found
+//   ENOENT, folder of path missing  76    Path not found
+//   ENOTDIR                         76    Path not found
+//   EACCES, EPERM, EROFS            70    Permission Denied
+//   ENOSPC, EDQUOT, EFBIG           61    Disk Full
+//   EIO                             57    Device I/O Error
+//   ENAMETOOLONG, EILSEQ            64    Bad File Name
+//   EISDIR                          75    Path/File Access Error
+//   anything else (0 included)      75    Path/File Access Error
+//
+// A path that names a folder, a FIFO or a device is refused by the callers
+// with 75 as well, after fstat(), because opening those does not fail.
+int errorFromErrno(int errnoValue, const QString &path)
+{
+    switch (errnoValue) {
+    case ENOENT:
+        if (!path.isEmpty() && !isExistingFolder(QFileInfo(path).absolutePath()))
+            return Err::PathNotFound;
+        return Err::FileNotFound;
+    case ENOTDIR:
+        return Err::PathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return Err::PermissionDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return Err::DiskFull;
+    case EIO:
+        return Err::DeviceIOError;
+    case ENAMETOOLONG:
+    case EILSEQ:
+        return Err::BadFileName;
+    case EISDIR:
+    default:
+        return Err::PathFileAccessError;
+    }
+}
+
+} // namespace testfile

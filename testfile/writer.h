@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <sys/types.h>
+
+namespace testfile {
+
+// The system calls the writer makes, behind one interface so that a test can
+// fail any one of them. Each behaves like its POSIX namesake: -1 and errno
+// on failure.
+struct FileSystemCalls
+{
+    virtual ~FileSystemCalls();
+    virtual int open(const char *path, int flags, mode_t mode);
+    virtual ssize_t write(int fd, const void *data, size_t size);
+    virtual int fsync(int fd);
+    virtual int ftruncate(int fd, off_t length);
+
+    // The real calls.
+    static FileSystemCalls &system();
+};
+
+// The exact bytes of one record: five text lines `"text"` and the answer code
+// in decimal, each ended by CR LF, in UTF-8. Nothing inside a text is
+// escaped; a line break inside a text (CR LF, CR, LF, U+2028, U+2029, U+0085)
+// becomes one space so the record stays six lines. `responses` should hold
+// four texts; missing ones are written empty, extra ones ignored.
+QByteArray encodeRecord(const QString &question, const QStringList &responses, qint16 answerCode);
+
+// Appends one record to the file at `path`, creating the file if needed, and
+// returns an error number. Either the whole record reaches the disk or the
+// file is left as it was: on any failure it is cut back to its old length
+// (or removed again if this call created it). A last line without its line
+// end is completed first, so the new question never joins it.
+//
+// Errors: 61 disk full (also when the file size limit is hit), 57 device
+// I/O error, 70 permission denied, 76 missing folder, 75 a folder, FIFO or
+// socket, 64 an empty name, 5 when `responses` does not hold four texts.
+int appendRecord(const QString &path, const QString &question, const QStringList &responses,
+                 qint16 answerCode, FileSystemCalls &calls = FileSystemCalls::system());
+
+} // namespace testfile
