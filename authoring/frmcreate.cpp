@@ -1,6 +1,27 @@
 #include "authoring/frmcreate.h"
 
+#include "authoring/authorpassword.h"
+#include "shell/commondialog.h"
+#include "shell/fileerrorreport.h"
+#include "shell/frmbrinta.h"
+#include "shell/numberformat.h"
+#include "shell/platformservices.h"
+#include "testfile/answercodes.h"
+#include "testfile/errors.h"
+#include "testfile/reader.h"
+#include "testfile/writer.h"
 #include "ui_frmCreate.h"
+
+#include <QFocusEvent>
+#include <QIcon>
+#include <QInputMethodQueryEvent>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <limits>
 
 frmCreate::frmCreate(PlatformServices &platform, frmBrinta &mainWindow, QObject *parent)
     : DesignedForm(platform, parent)
@@ -9,5 +30,279 @@ frmCreate::frmCreate(PlatformServices &platform, frmBrinta &mainWindow, QObject 
 }
 
 frmCreate::~frmCreate() = default;
+
+QWidget *frmCreate::createControls()
+{
+    QWidget *w = DesignedForm::createControls();
+    // The window has no icon of its own. A null icon would make Qt show the
+    // program's icon instead, so the title bar gets a fully transparent one.
+    QPixmap nothing(16, 16);
+    nothing.fill(Qt::transparent);
+    w->setWindowIcon(QIcon(nothing));
+    // No input method may compose text in the password box (see eventFilter).
+    ui()->txtPassword->setAttribute(Qt::WA_InputMethodEnabled, false);
+    ui()->txtPassword->setMaxLength(authorPasswordLength());
+    return w;
+}
+
+void frmCreate::connectControls()
+{
+    auto *u = ui();
+    connect(u->cmdSave, &QPushButton::clicked, this, &frmCreate::cmdSave_Click);
+    connect(u->cmdNewQuestion, &QPushButton::clicked, this, &frmCreate::cmdNewQuestion_Click);
+    connect(u->cmdQuit, &QPushButton::clicked, this, &frmCreate::cmdQuit_Click);
+    connect(u->optResponse1, &QRadioButton::clicked, this, &frmCreate::optResponse1_Click);
+    connect(u->optResponse2, &QRadioButton::clicked, this, &frmCreate::optResponse2_Click);
+    connect(u->optResponse3, &QRadioButton::clicked, this, &frmCreate::optResponse3_Click);
+    connect(u->optResponse4, &QRadioButton::clicked, this, &frmCreate::optResponse4_Click);
+
+    // LostFocus of the two fields, and the KeyPress handlers of the fields
+    // that go into the file.
+    for (QWidget *field : { static_cast<QWidget *>(u->txtPassword), static_cast<QWidget *>(u->txtQuestion),
+                            static_cast<QWidget *>(u->txtResponse1), static_cast<QWidget *>(u->txtResponse2),
+                            static_cast<QWidget *>(u->txtResponse3), static_cast<QWidget *>(u->txtResponse4) })
+        field->installEventFilter(this);
+}
+
+void frmCreate::Form_Load()
+{
+    ++m_loadCount;
+    ui()->cmdSave->setEnabled(false);
+    ui()->cmdNewQuestion->setEnabled(false);
+    setEntryControlsVisible(false);
+}
+
+void frmCreate::setEntryControlsVisible(bool visible)
+{
+    auto *u = ui();
+    const std::array<QWidget *, 11> entryControls = {
+        u->txtQuestion,  u->txtResponse1, u->txtResponse2, u->txtResponse3,
+        u->txtResponse4, u->Frame1,       u->optResponse1, u->optResponse2,
+        u->optResponse3, u->optResponse4, u->txtAnswer,
+    };
+    for (QWidget *control : entryControls)
+        control->setVisible(visible);
+}
+
+bool frmCreate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!isLoaded())
+        return Form::eventFilter(watched, event);
+
+    if (watched == ui()->txtPassword) {
+        // An input method shows what it composes in the clear. A line edit
+        // claims input methods whatever its attributes say, so the password
+        // box answers for itself that it takes none.
+        if (event->type() == QEvent::InputMethodQuery) {
+            watched->event(event);
+            auto *query = static_cast<QInputMethodQueryEvent *>(event);
+            if (query->queries() & Qt::ImEnabled)
+                query->setValue(Qt::ImEnabled, false);
+            return true;
+        }
+        if (event->type() == QEvent::InputMethod)
+            return true;
+    }
+
+    if (event->type() == QEvent::FocusOut) {
+        // Only a move to another control of this window counts as leaving the
+        // field. When another window takes the focus (a message or input box,
+        // a menu, another program) the user has not left it, and checking then
+        // would open the same box again and again.
+        switch (static_cast<QFocusEvent *>(event)->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::MouseFocusReason:
+        case Qt::ShortcutFocusReason:
+        case Qt::OtherFocusReason:
+            if (watched == ui()->txtPassword)
+                runOnceFocusHasMoved(&frmCreate::txtPassword_LostFocus);
+            else if (watched == ui()->txtQuestion)
+                runOnceFocusHasMoved(&frmCreate::txtQuestion_LostFocus);
+            break;
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::KeyPress && watched != ui()->txtPassword) {
+        // Enter would put a line break into the text and split the record in
+        // the file, so the fields that go into it discard it.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void frmCreate::runOnceFocusHasMoved(void (frmCreate::*handler)())
+{
+    // Runs once the focus change is complete, since a box opened while Qt is
+    // still moving the focus would get caught up in the move. By then the
+    // window may have been unloaded, or unloaded and loaded again: the
+    // handler belongs to the window that was left, so it runs only if that
+    // window is still there.
+    const quint64 load = m_loadCount;
+    QTimer::singleShot(0, this, [this, load, handler] {
+        if (isLoaded() && m_loadCount == load)
+            (this->*handler)();
+    });
+}
+
+void frmCreate::txtPassword_LostFocus()
+{
+    if (!isAuthorPassword(ui()->txtPassword->text())) {
+        platform().messageBox(QStringLiteral("Incorrect password"), PlatformServices::Plain);
+        if (isLoaded())
+            ui()->txtPassword->clear();
+        return;
+    }
+
+    setEntryControlsVisible(true);
+    const QString reply = platform().inputBox(QStringLiteral("Is this an existing file (y/n)?"),
+                                              QStringLiteral("Existing File"));
+    if (!isLoaded())
+        return;
+    // The whole reply counts: "yes" or " y" is no answer.
+    const QString answer = reply.toUpper();
+    if (answer != QLatin1String("Y") && answer != QLatin1String("N")) {
+        platform().messageBox(QStringLiteral("You must enter either a 'Y' or 'N' answer"),
+                              PlatformServices::Plain);
+        unload();
+        return;
+    }
+
+    if (answer == QLatin1String("N")) {
+        // A new file: numbering starts at 1 even if the file holds questions;
+        // saving still appends after them.
+        QuestionNumber = 1;
+        widget()->setWindowTitle(QStringLiteral("Question ") + signPosition(QuestionNumber));
+        ui()->txtQuestion->setFocus();
+        return;
+    }
+
+    QuestionNumber = 0;
+    FileName = m_mainWindow.CommonDialog1()->fileName();
+    qint64 count = 0;
+    int error = testfile::countRecords(FileName, &count);
+    // The next question's number must still fit the 16-bit counter.
+    if (error == testfile::Err::None && count >= std::numeric_limits<qint16>::max())
+        error = testfile::Err::Overflow;
+    if (error != testfile::Err::None) {
+        reportFileError(error, *this, m_mainWindow);
+        return;
+    }
+    widget()->setWindowTitle(
+            QStringLiteral("Number of questions currently in the file is %1 You are on Question %2")
+                    .arg(count)
+                    .arg(count + 1));
+    QuestionNumber = static_cast<qint16>(count + 1);
+}
+
+void frmCreate::txtQuestion_LostFocus()
+{
+    // Even an empty question may be saved.
+    ui()->cmdSave->setEnabled(true);
+}
+
+void frmCreate::cmdSave_Click()
+{
+    auto *u = ui();
+    const std::array<QRadioButton *, 4> marks = { u->optResponse1, u->optResponse2, u->optResponse3,
+                                                  u->optResponse4 };
+    if (std::none_of(marks.begin(), marks.end(), [](QRadioButton *b) { return b->isChecked(); })) {
+        platform().messageBox(QStringLiteral("You must supply an answer for the question."),
+                              PlatformServices::Plain);
+        return;
+    }
+
+    Question = u->txtQuestion->text();
+    Response1 = u->txtResponse1->toPlainText();
+    Response2 = u->txtResponse2->toPlainText();
+    Response3 = u->txtResponse3->toPlainText();
+    Response4 = u->txtResponse4->toPlainText();
+    // Whatever was typed into the answer box is replaced by the marked number.
+    showMarkedResponse();
+    bool isNumber = false;
+    Answer = u->txtAnswer->text().toShort(&isNumber);
+    if (!isNumber) {
+        reportFileError(testfile::Err::TypeMismatch, *this, m_mainWindow);
+        return;
+    }
+    if (Answer == 1)
+        scramble1();
+    if (Answer == 2)
+        scramble2();
+    if (Answer == 3)
+        scramble3();
+    if (Answer == 4)
+        scramble4();
+    Answer = AnswerCode;
+
+    if (QuestionNumber == std::numeric_limits<qint16>::max()) {
+        reportFileError(testfile::Err::Overflow, *this, m_mainWindow);
+        return;
+    }
+    ++QuestionNumber;
+
+    // Read afresh: the main window's dialog is the one place the path lives.
+    FileName = m_mainWindow.CommonDialog1()->fileName();
+    const int error = testfile::appendRecord(FileName, Question,
+                                             { Response1, Response2, Response3, Response4 }, Answer);
+    if (error != testfile::Err::None) {
+        reportFileError(error, *this, m_mainWindow);
+        return;
+    }
+    // New Question first, so the focus, which leaves the disabled Save
+    // button, passes to it: the next step for a keyboard user.
+    u->cmdNewQuestion->setEnabled(true);
+    u->cmdSave->setEnabled(false);
+}
+
+void frmCreate::cmdNewQuestion_Click()
+{
+    auto *u = ui();
+    u->txtQuestion->clear();
+    u->txtResponse1->clear();
+    u->txtResponse2->clear();
+    u->txtResponse3->clear();
+    u->txtResponse4->clear();
+    // A checked auto-exclusive button refuses to be unchecked, so the group
+    // lets go for a moment. setChecked() emits no click.
+    for (QRadioButton *mark : { u->optResponse1, u->optResponse2, u->optResponse3, u->optResponse4 }) {
+        mark->setAutoExclusive(false);
+        mark->setChecked(false);
+        mark->setAutoExclusive(true);
+    }
+    u->txtAnswer->clear();
+    widget()->setWindowTitle(QStringLiteral("Question ") + signPosition(QuestionNumber));
+    u->cmdNewQuestion->setEnabled(false);
+    u->txtQuestion->setFocus();
+}
+
+void frmCreate::cmdQuit_Click()
+{
+    // Authoring again needs a file chosen again.
+    m_mainWindow.mnuCreate()->setEnabled(false);
+    hide();
+    unload();
+}
+
+void frmCreate::showMarkedResponse()
+{
+    auto *u = ui();
+    const std::array<QRadioButton *, 4> marks = { u->optResponse1, u->optResponse2, u->optResponse3,
+                                                  u->optResponse4 };
+    for (int k = 1; k <= 4; ++k) {
+        if (marks[k - 1]->isChecked())
+            u->txtAnswer->setText(QString::number(k));
+    }
+}
+
+void frmCreate::scramble(int response)
+{
+    platform().randomizeFromClock();
+    const float r = platform().rnd();
+    Draw = static_cast<float>(testfile::drawFromUniform(r));
+    AnswerCode = static_cast<qint16>(testfile::answerCode(response, static_cast<int>(Draw)));
+}
 
 #include "moc_frmcreate.cpp"

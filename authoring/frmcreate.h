@@ -2,11 +2,16 @@
 
 #include "shell/form.h"
 
+#include <QString>
 #include <QWidget>
 
 class frmBrinta;
 namespace Ui { class frmCreate; }
 
+// The authoring window: behind the authoring password, the teacher types a
+// question, its four responses and marks the correct one; Save appends the
+// question to the test file chosen in the main window, with an answer code
+// in place of the correct response's number.
 class frmCreate : public DesignedForm<Ui::frmCreate, QWidget>
 {
     Q_OBJECT
@@ -15,9 +20,46 @@ public:
     frmCreate(PlatformServices &platform, frmBrinta &mainWindow, QObject *parent = nullptr);
     ~frmCreate() override;
 
+    // The window's own variables; they outlive an unload of its controls.
+    QString FileName;
+    qint16 QuestionNumber = 0;
+    QString Question;
+    QString Response1;
+    QString Response2;
+    QString Response3;
+    QString Response4;
+    qint16 Answer = 0;
+    float Draw = 0;
+    qint16 AnswerCode = 0;
+
+public slots:
+    void txtPassword_LostFocus();
+    void txtQuestion_LostFocus();
+    void cmdSave_Click();
+    void cmdNewQuestion_Click();
+    void cmdQuit_Click();
+    void optResponse1_Click() { showMarkedResponse(); }
+    void optResponse2_Click() { showMarkedResponse(); }
+    void optResponse3_Click() { showMarkedResponse(); }
+    void optResponse4_Click() { showMarkedResponse(); }
+
 protected:
-    void connectControls() override {}
+    QWidget *createControls() override;
+    void connectControls() override;
+    void Form_Load() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void scramble1() { scramble(1); }
+    void scramble2() { scramble(2); }
+    void scramble3() { scramble(3); }
+    void scramble4() { scramble(4); }
+    void scramble(int response);
+    void showMarkedResponse();
+    void setEntryControlsVisible(bool visible);
+    void runOnceFocusHasMoved(void (frmCreate::*handler)());
+
     frmBrinta &m_mainWindow;
+    // Counts loads, so a handler queued for one load never runs in the next.
+    quint64 m_loadCount = 0;
 };

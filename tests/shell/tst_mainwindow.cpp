@@ -207,6 +207,7 @@ void tst_MainWindow::takeTestShowsTestWindowModallyAndWaits()
     const QString path = dir.filePath("empty.txt");
     QVERIFY(writeFile(path, QByteArray()));
     p->chooseFile(path);
+    p->platform.queueRnd(0.0f); // the test window draws its order when it loads
 
     bool shownModal = false;
     bool returned = false;
