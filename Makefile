@@ -5,7 +5,7 @@ BUILD     ?= build
 JOBS      ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test bench fuzz install clean
+.PHONY: all deps configure build run test bench fuzz screenshots install clean
 
 all: build
 
@@ -32,6 +32,11 @@ bench:
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	scripts/fuzz.sh $(FUZZ_SECONDS)
+
+screenshots: build
+	rm -rf $(BUILD)/screenshots
+	scripts/xvfb-run-test.sh $(BUILD)/tests/screenshots/brinta_screenshots $(BUILD)/screenshots
+	QT_SCALE_FACTOR=2 scripts/xvfb-run-test.sh $(BUILD)/tests/screenshots/brinta_screenshots $(BUILD)/screenshots
 
 PREFIX ?= /usr/local
 install: build

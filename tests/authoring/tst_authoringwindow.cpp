@@ -214,7 +214,8 @@ void tst_AuthoringWindow::controlsSitWhereDesigned_data()
     QTest::addRow("optResponse3") << "optResponse3" << "QRadioButton" << "Frame1" << twips(720, 1800, 255, 255) << "";
     QTest::addRow("optResponse4") << "optResponse4" << "QRadioButton" << "Frame1" << twips(720, 2400, 255, 255) << "";
     QTest::addRow("txtQuestion") << "txtQuestion" << "QLineEdit" << "frmCreate" << twips(120, 480, 8175, 735) << "";
-    QTest::addRow("Label3") << "Label3" << "QLabel" << "frmCreate" << twips(120, 4560, 1215, 255) << "Correct Answer";
+    // Widened about its own centre, so the caption is not cut in today's larger fonts.
+    QTest::addRow("Label3") << "Label3" << "QLabel" << "frmCreate" << QRect(0, 304, 97, 17) << "Correct Answer";
     QTest::addRow("Label2") << "Label2" << "QLabel" << "frmCreate" << twips(480, 240, 1455, 255) << "Question";
     QTest::addRow("Label1") << "Label1" << "QLabel" << "frmCreate" << twips(3720, 4320, 855, 375) << "Password";
 }
@@ -266,6 +267,9 @@ void tst_AuthoringWindow::windowOpensLockedWithDesignSettings()
     for (QLabel *label : window()->findChildren<QLabel *>())
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     QVERIFY(c<QLabel>("Label3")->alignment() & Qt::AlignHCenter);
+    // The caption fits its box.
+    QVERIFY(c<QLabel>("Label3")->fontMetrics().horizontalAdvance(QStringLiteral("Correct Answer"))
+            <= c<QLabel>("Label3")->width());
 
     // The response boxes wrap and hold lines, without scroll bars; the
     // question box is a single line.
