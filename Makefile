@@ -26,8 +26,9 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-bench:
+bench: deps
 	scripts/bench-testfile.sh
+	scripts/bench-startup.sh
 
 FUZZ_SECONDS ?= 60
 fuzz: deps

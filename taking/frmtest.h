@@ -2,22 +2,79 @@
 
 #include "shell/form.h"
 
+#include <QString>
 #include <QWidget>
 
+#include <array>
+
 class frmBrinta;
+class QRadioButton;
 namespace Ui { class frmTest; }
 
+// The test window: one taking of a test. Every press of Next Question
+// reloads the whole test file, puts it in the order drawn when the window
+// was loaded and shows the next question; a click on a response is judged
+// at once and the percentage of correct answers shown.
 class frmTest : public DesignedForm<Ui::frmTest, QWidget>
 {
     Q_OBJECT
 
 public:
+    // The question tables are numbered 1..QuestionCapacity.
+    static constexpr int QuestionCapacity = 300;
+
     frmTest(PlatformServices &platform, frmBrinta &mainWindow, QObject *parent = nullptr);
     ~frmTest() override;
 
+    // The window's own variables. Like every Form field they outlive an
+    // unload; Form_Load, each press and each answer set them again.
+    QString FileName;
+    qint16 QuestionCount = 0;
+    int CurrentQuestion = 1;
+    qint16 OrderDraw = 1;
+    qint16 CorrectResponse = 0;
+    qint16 Correct1 = 0;
+    qint16 Correct2 = 0;
+    qint16 Correct3 = 0;
+    qint16 Correct4 = 0;
+    int QuestionsShown = 0;
+    int CorrectAnswers = 0;
+    double FractionCorrect = 0.0;
+
+public slots:
+    void cmdNextQuestion_Click();
+    void cmdQuit_Click();
+    void optResponse1_Click();
+    void optResponse2_Click();
+    void optResponse3_Click();
+    void optResponse4_Click();
+
 protected:
-    void connectControls() override {}
+    QWidget *createControls() override;
+    void connectControls() override;
+    void Form_Load() override;
 
 private:
+    // The body of a press; returns the error number for the report, or 0.
+    int showNextRecord();
+    void selectFileFirst();
+    int loadTestFile();
+    void putRecordsInOrder();
+    void exchangeRecords(int i, int j);
+    int showRecord(int c);
+    void NextQuestion();
+    void answerClicked(int k);
+    void PercentEarned();
+
+    QRadioButton *optResponse(int k);
+
     frmBrinta &m_mainWindow;
+
+    // Entry n of the six tables holds record n after ordering; index 0 is
+    // unused so that the numbers match the question numbers. The tables are
+    // not cleared between presses.
+    using TextTable = std::array<QString, QuestionCapacity + 1>;
+    TextTable QuestionLine;
+    std::array<TextTable, 4> ResponseLine;
+    std::array<qint16, QuestionCapacity + 1> AnswerNumber{};
 };

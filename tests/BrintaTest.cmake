@@ -14,6 +14,10 @@ function(brinta_add_test name)
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endif()
+    # A home of its own per suite: suites run in parallel, and the settings
+    # they write (test mode keeps them under ~/.qttest) must not meet.
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/test-homes/${name}")
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-homes/${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()
 

@@ -28,7 +28,8 @@ bool shoot(Form &form, const QString &folder, const QString &name)
     if (!QTest::qWaitForWindowExposed(w))
         return false;
     w->activateWindow();
-    QTest::qWaitForWindowActive(w);
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("%s never became the active window", qPrintable(name));
     QTest::qWait(100); // let the X server finish drawing
     QScreen *screen = w->screen();
     const QPixmap shot = screen->grabWindow(w->winId());
@@ -92,7 +93,10 @@ int main(int argc, char *argv[])
     QTest::keyClicks(password, QStringLiteral("quindle"));
     p.platform.queueInput(QStringLiteral("y"));
     QTest::keyClick(password, Qt::Key_Tab);
-    QTest::qWaitFor([&] { return !p.platform.prompts.isEmpty(); });
+    if (!QTest::qWaitFor([&] { return !p.platform.prompts.isEmpty(); })) {
+        qCritical("the password was not taken");
+        return 1;
+    }
     QTest::qWait(50);
     QTest::keyClicks(control<QLineEdit>(p.authoringWindow, "txtQuestion"),
                      QStringLiteral("What is 7 x 8?"));

@@ -18,9 +18,6 @@ private:
     QSize takeAll(const QString &scale, const QString &folder);
 };
 
-static const QStringList Names = { "main-window", "test-window-ready", "test-window-answered",
-                                   "authoring-window-locked", "authoring-window-unlocked" };
-
 void tst_Screenshots::picturesAreTakenAtBothScales_data()
 {
     QTest::addColumn<QString>("name");
@@ -39,7 +36,7 @@ void tst_Screenshots::picturesAreTakenAtBothScales()
     static QTemporaryDir dir;
     static bool taken = false;
     if (!taken) {
-        for (const QString scale : { QStringLiteral("1"), QStringLiteral("2") }) {
+        for (const QString &scale : { QStringLiteral("1"), QStringLiteral("2") }) {
             QProcess tool;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
