@@ -51,6 +51,16 @@ frmTest::~frmTest() = default;
 QWidget *frmTest::createControls()
 {
     QWidget *w = DesignedForm::createControls();
+    // The question and the responses are shown in disabled boxes, which most
+    // styles draw in a grey too pale to read at a desk. Keep them looking
+    // disabled, but dark enough to read comfortably.
+    QPalette palette = w->palette();
+    const QColor readable = palette.color(QPalette::Active, QPalette::Text);
+    QColor grey = palette.color(QPalette::Disabled, QPalette::Text);
+    grey.setRgb((readable.red() + grey.red()) / 2, (readable.green() + grey.green()) / 2,
+                (readable.blue() + grey.blue()) / 2);
+    palette.setColor(QPalette::Disabled, QPalette::Text, grey);
+    w->setPalette(palette);
     // The first control in the tab order that can take the focus: every
     // control before it is disabled or cannot be focused.
     ui()->cmdNextQuestion->setFocus();

@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 using namespace taking;
 
 // The test window on its own: shown modeless over the main window, with a
@@ -27,6 +29,7 @@ private slots:
     void designStatesAtLoad();
     void focusAndTabOrderAtLoad();
     void everyControlHasAnAccessibleName();
+    void displayOnlyTextIsReadable();
 
     void emptyFileEndsAtOnce();
     void questionsComeInTheDrawnOrder_data();
@@ -71,6 +74,33 @@ void tst_TestWindow::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(dir.isValid());
+}
+
+// Relative luminance contrast, as accessibility guidelines measure it.
+static double contrast(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
+void tst_TestWindow::displayOnlyTextIsReadable()
+{
+    openTest(taking::numberedRecords(1), 0.0f);
+    QTest::mouseClick(taking::nextButton(p->testWindow), Qt::LeftButton);
+    QPlainTextEdit *question = taking::questionBox(p->testWindow);
+    QVERIFY(!question->isEnabled());
+    // Still drawn as disabled (not the normal text colour) ...
+    const QPalette palette = question->palette();
+    QVERIFY(palette.color(QPalette::Disabled, QPalette::Text) != palette.color(QPalette::Active, QPalette::Text));
+    // ... but a student can read it: at least 4.5:1 against the box.
+    const double ratio = contrast(palette.color(QPalette::Disabled, QPalette::Text),
+                                  palette.color(QPalette::Disabled, QPalette::Base));
+    QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
 }
 
 void tst_TestWindow::init()
