@@ -5,12 +5,12 @@
 // in KiB. scripts/bench-startup.sh compares the two.
 
 #include "authoring/frmcreate.h"
+#include "shell/application.h"
 #include "shell/frmbrinta.h"
 #include "shell/qtplatformservices.h"
 #include "taking/frmtest.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMainWindow>
 #include <QWindow>
 
@@ -57,11 +57,7 @@ int main(int argc, char *argv[])
     ExposeWatcher watcher;
 
     if (program) {
-        QApplication::setApplicationName(QStringLiteral("brinta"));
-        QApplication::setOrganizationName(QStringLiteral("brinta"));
-        QApplication::setDesktopFileName(QStringLiteral("brinta"));
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/designs/lightbulb.svg")));
-        QApplication::setQuitOnLastWindowClosed(false);
+        setUpApplication();
         QtPlatformServices platform;
         frmBrinta mainWindow(platform);
         frmTest testWindow(platform, mainWindow);

@@ -84,22 +84,22 @@ void frmBrinta::mnuOpenFile_Click()
 
 void frmBrinta::mnuTake_Click()
 {
-    if (!FileName.isEmpty()) {
-        if (m_testWindow)
-            m_testWindow->showModal();
-    } else {
-        platform().messageBox(QStringLiteral("Open file before taking a test."));
-    }
+    showWorkingWindow(m_testWindow, QStringLiteral("Open file before taking a test."));
 }
 
 void frmBrinta::mnuCreate_Click()
 {
-    if (!FileName.isEmpty()) {
-        if (m_authoringWindow)
-            m_authoringWindow->showModal();
-    } else {
-        platform().messageBox(QStringLiteral("Open file before creating a test."));
-    }
+    showWorkingWindow(m_authoringWindow, QStringLiteral("Open file before creating a test."));
+}
+
+void frmBrinta::showWorkingWindow(Form *window, const QString &refusal)
+{
+    // Only guards against no choice at all; whether the file exists, or is
+    // a test file, the working window finds out when it opens it.
+    if (FileName.isEmpty())
+        platform().messageBox(refusal);
+    else if (window)
+        window->showModal();
 }
 
 void frmBrinta::mnuExit_Click()

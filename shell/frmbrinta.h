@@ -43,6 +43,8 @@ protected:
     void Form_Load() override;
 
 private:
+    void showWorkingWindow(Form *window, const QString &refusal);
+
     QPointer<Form> m_testWindow;
     QPointer<Form> m_authoringWindow;
     CommonDialog *m_commonDialog = nullptr;

@@ -1,11 +1,11 @@
 #include "authoring/authorpassword.h"
 #include "authoring/frmcreate.h"
+#include "shell/application.h"
 #include "shell/frmbrinta.h"
 #include "shell/qtplatformservices.h"
 #include "taking/frmtest.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 #include <cstring>
@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
             return 0;
         }
         if (std::strcmp(option, "-v") == 0 || std::strcmp(option, "--version") == 0) {
-            std::printf("brinta %s\n", PROJECT_VERSION);
+            std::printf("brinta %s\n", BRINTA_VERSION);
             return 0;
         }
     }
@@ -52,13 +52,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "brinta: unknown argument %s\n\n%s", qPrintable(rest.first()), HelpText);
         return 2;
     }
-    QApplication::setApplicationName(QStringLiteral("brinta"));
-    QApplication::setOrganizationName(QStringLiteral("brinta"));
-    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("brinta"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/designs/lightbulb.svg")));
-    // The windows decide when the program ends: when none of them is left on screen.
-    QApplication::setQuitOnLastWindowClosed(false);
+    setUpApplication();
 
     QtPlatformServices platform;
     frmBrinta mainWindow(platform);
