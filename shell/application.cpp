@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <csignal>
+
 void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("brinta"));
@@ -12,4 +14,8 @@ void setUpApplication()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/designs/lightbulb.svg")));
     // The windows decide when the program ends: when none of them is left on screen.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Under a file size limit a write past it would otherwise kill the
+    // program halfway through a save, before it can cut the file back. Ignored,
+    // the write fails and the save reports "Disk Full" with the file intact.
+    std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -41,6 +41,26 @@ FileSystemCalls &FileSystemCalls::system()
 }
 
 namespace {
+FileSystemCalls *g_callsInEffect = nullptr; // set only by ScopedFileSystemCalls
+}
+
+FileSystemCalls &FileSystemCalls::inEffect()
+{
+    return g_callsInEffect ? *g_callsInEffect : system();
+}
+
+ScopedFileSystemCalls::ScopedFileSystemCalls(FileSystemCalls &calls)
+    : m_previous(g_callsInEffect)
+{
+    g_callsInEffect = &calls;
+}
+
+ScopedFileSystemCalls::~ScopedFileSystemCalls()
+{
+    g_callsInEffect = m_previous;
+}
+
+namespace {
 
 // Text typed with Enter never gets here (the window drops the key), but
 // pasted text can carry any kind of line break; one stray break would shift

@@ -21,6 +21,25 @@ struct FileSystemCalls
 
     // The real calls.
     static FileSystemCalls &system();
+    // The calls appendRecord() makes when given none: system(), unless a
+    // ScopedFileSystemCalls says otherwise.
+    static FileSystemCalls &inEffect();
+};
+
+// Test seam. The windows save through appendRecord() with its default calls;
+// while an instance lives, those default calls are `calls`, so a test can
+// fail a write or a sync behind a real click on Save. Instances nest, each
+// restoring the one before it. Used by tests only, on one thread.
+class ScopedFileSystemCalls
+{
+public:
+    explicit ScopedFileSystemCalls(FileSystemCalls &calls);
+    ~ScopedFileSystemCalls();
+    ScopedFileSystemCalls(const ScopedFileSystemCalls &) = delete;
+    ScopedFileSystemCalls &operator=(const ScopedFileSystemCalls &) = delete;
+
+private:
+    FileSystemCalls *m_previous;
 };
 
 // The exact bytes of one record: five text lines `"text"` and the answer code
@@ -40,6 +59,6 @@ QByteArray encodeRecord(const QString &question, const QStringList &responses, q
 // I/O error, 70 permission denied, 76 missing folder, 75 a folder, FIFO or
 // socket, 64 an empty name, 5 when `responses` does not hold four texts.
 int appendRecord(const QString &path, const QString &question, const QStringList &responses,
-                 qint16 answerCode, FileSystemCalls &calls = FileSystemCalls::system());
+                 qint16 answerCode, FileSystemCalls &calls = FileSystemCalls::inEffect());
 
 } // namespace testfile
