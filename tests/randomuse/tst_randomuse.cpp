@@ -789,6 +789,10 @@ void tst_RandomUse::waitForAnimatedClick(QWidget *w)
     }
     if (down.isEmpty())
         return;
+    // What the key press queued runs before the click, and what the click
+    // queued (the check of a field it took the focus from) runs before the
+    // next action, however the timers fall on a busy machine.
+    QCoreApplication::sendPostedEvents();
     const auto released = [&down] {
         return std::none_of(down.cbegin(), down.cend(), [](const QPointer<QAbstractButton> &b) { return b && b->isDown(); });
     };
@@ -801,6 +805,8 @@ void tst_RandomUse::waitForAnimatedClick(QWidget *w)
     poll.start(1);
     QTimer::singleShot(5000, &wait, &QEventLoop::quit);
     wait.exec();
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::sendPostedEvents();
 }
 
 void tst_RandomUse::typePassword(QWidget *w)
