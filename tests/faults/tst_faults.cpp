@@ -246,6 +246,11 @@ private slots:
     void fileGrowsBetweenPresses();
 
 private:
+    // Breaks the file, then runs `step` (as an ordinary user where the fault
+    // lies in the permission bits), with a snapshot of the folder before and
+    // after it.
+    void strike(BrokenFile &file, Fault fault, const std::function<void()> &step, QByteArray *before,
+                QByteArray *after);
     std::unique_ptr<Session> s;
     std::unique_ptr<QTemporaryDir> dir;
 };
@@ -284,6 +289,20 @@ void tst_Faults::testWindowPressAfterFault_data()
     QTest::addRow("folder no longer searchable") << Fault::FolderUnsearchable << "Permission Denied";
 }
 
+void tst_Faults::strike(BrokenFile &file, Fault fault, const std::function<void()> &step,
+                        QByteArray *before, QByteArray *after)
+{
+    QVERIFY(file.apply(fault));
+    *before = snapshot(dir->path());
+    {
+        std::optional<AsOrdinaryUser> asUser;
+        if (needsPermissionBits(fault))
+            asUser.emplace();
+        step();
+    }
+    *after = snapshot(dir->path());
+}
+
 // The first press loads the file fine; the fault strikes before the second.
 void tst_Faults::testWindowPressAfterFault()
 {
@@ -301,15 +320,7 @@ void tst_Faults::testWindowPressAfterFault()
         s->press();
         QCOMPARE(s->shownQuestion(), QStringLiteral("Q1"));
         s->answer(1);
-        QVERIFY(file.apply(fault));
-        before = snapshot(dir->path());
-        {
-            std::optional<AsOrdinaryUser> asUser;
-            if (needsPermissionBits(fault))
-                asUser.emplace();
-            s->press();
-        }
-        after = snapshot(dir->path());
+        strike(file, fault, [&] { s->press(); }, &before, &after);
     });
     QVERIFY(ran);
     QCOMPARE(shownBoxes(s->p.platform), stopBox(message));
@@ -343,15 +354,7 @@ void tst_Faults::authoringCountAfterFault()
     QByteArray before;
     QByteArray after;
     const bool ran = s->author([&] {
-        QVERIFY(file.apply(fault));
-        before = snapshot(dir->path());
-        {
-            std::optional<AsOrdinaryUser> asUser;
-            if (needsPermissionBits(fault))
-                asUser.emplace();
-            QVERIFY(s->unlock(QStringLiteral("y")));
-        }
-        after = snapshot(dir->path());
+        strike(file, fault, [&] { QVERIFY(s->unlock(QStringLiteral("y"))); }, &before, &after);
     });
     QVERIFY(ran);
     QCOMPARE(shownBoxes(s->p.platform), stopBox(message));
@@ -386,15 +389,7 @@ void tst_Faults::authoringSaveAfterFault()
         QVERIFY(s->unlock(QStringLiteral("y")));
         QCOMPARE(s->authoringCaption(), countCaption(2));
         QVERIFY(s->fillIn(SavedQuestion, SavedResponses, SavedMark));
-        QVERIFY(file.apply(fault));
-        before = snapshot(dir->path());
-        {
-            std::optional<AsOrdinaryUser> asUser;
-            if (needsPermissionBits(fault))
-                asUser.emplace();
-            s->save(SavedDraw);
-        }
-        after = snapshot(dir->path());
+        strike(file, fault, [&] { s->save(SavedDraw); }, &before, &after);
     });
     QVERIFY(ran);
     QCOMPARE(shownBoxes(s->p.platform), stopBox(message));

@@ -4,6 +4,7 @@
 #include "testfile/reader.h"
 #include "testfile/writer.h"
 
+#include "asordinaryuser.h"
 #include "testfilefixtures.h"
 
 #include <QDir>
@@ -319,7 +320,7 @@ void TestTestFileReader::permissionDenied()
     int openError = -1;
     int countError = -1;
     {
-        fixtures::WithoutFileAccessOverride asOrdinaryUser;
+        AsOrdinaryUser asOrdinaryUser;
         if (!asOrdinaryUser.isActive()) {
             ::chmod(QFile::encodeName(lockedPath).constData(), 0700);
             QSKIP("running as root and unable to drop CAP_DAC_OVERRIDE: permission bits are ignored");

@@ -2,6 +2,7 @@
 #include "testfile/reader.h"
 #include "testfile/writer.h"
 
+#include "asordinaryuser.h"
 #include "testfilefixtures.h"
 
 #include <QDir>
@@ -290,7 +291,7 @@ void TestTestFileWriter::permissionDenied()
 
     int error = -1;
     {
-        fixtures::WithoutFileAccessOverride asOrdinaryUser;
+        AsOrdinaryUser asOrdinaryUser;
         if (!asOrdinaryUser.isActive()) {
             ::chmod(QFile::encodeName(folder).constData(), 0700);
             QSKIP("running as root and unable to drop CAP_DAC_OVERRIDE: permission bits are ignored");
