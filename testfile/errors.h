@@ -16,6 +16,7 @@ constexpr int TypeMismatch = 13;
 constexpr int BadFileNameOrNumber = 52;
 constexpr int FileNotFound = 53;
 constexpr int DeviceIOError = 57;
+constexpr int BadRecordLength = 59;
 constexpr int DiskFull = 61;
 constexpr int InputPastEnd = 62;
 constexpr int BadFileName = 64;
