@@ -150,21 +150,21 @@ void frmCreate::runOnceFocusHasMoved(void (frmCreate::*handler)())
 void frmCreate::txtPassword_LostFocus()
 {
     if (!isAuthorPassword(ui()->txtPassword->text())) {
-        platform().messageBox(QStringLiteral("Incorrect password"), PlatformServices::Plain);
+        platform().messageBox(tr("Incorrect password"), PlatformServices::Plain);
         if (isLoaded())
             ui()->txtPassword->clear();
         return;
     }
 
     setEntryControlsVisible(true);
-    const QString reply = platform().inputBox(QStringLiteral("Is this an existing file (y/n)?"),
-                                              QStringLiteral("Existing File"));
+    const QString reply = platform().inputBox(tr("Is this an existing file (y/n)?"),
+                                              tr("Existing File"));
     if (!isLoaded())
         return;
     // The whole reply counts: "yes" or " y" is no answer.
     const QString answer = reply.toUpper();
     if (answer != QLatin1String("Y") && answer != QLatin1String("N")) {
-        platform().messageBox(QStringLiteral("You must enter either a 'Y' or 'N' answer"),
+        platform().messageBox(tr("You must enter either a 'Y' or 'N' answer"),
                               PlatformServices::Plain);
         unload();
         return;
@@ -174,7 +174,7 @@ void frmCreate::txtPassword_LostFocus()
         // A new file: numbering starts at 1 even if the file holds questions;
         // saving still appends after them.
         QuestionNumber = 1;
-        widget()->setWindowTitle(QStringLiteral("Question ") + signPosition(QuestionNumber));
+        widget()->setWindowTitle(tr("Question ") + signPosition(QuestionNumber));
         ui()->txtQuestion->setFocus();
         return;
     }
@@ -191,7 +191,7 @@ void frmCreate::txtPassword_LostFocus()
         return;
     }
     widget()->setWindowTitle(
-            QStringLiteral("Number of questions currently in the file is %1 You are on Question %2")
+            tr("Number of questions currently in the file is %1 You are on Question %2")
                     .arg(count)
                     .arg(count + 1));
     QuestionNumber = static_cast<qint16>(count + 1);
@@ -209,7 +209,7 @@ void frmCreate::cmdSave_Click()
     const std::array<QRadioButton *, 4> marks = { u->optResponse1, u->optResponse2, u->optResponse3,
                                                   u->optResponse4 };
     if (std::none_of(marks.begin(), marks.end(), [](QRadioButton *b) { return b->isChecked(); })) {
-        platform().messageBox(QStringLiteral("You must supply an answer for the question."),
+        platform().messageBox(tr("You must supply an answer for the question."),
                               PlatformServices::Plain);
         return;
     }
@@ -273,7 +273,7 @@ void frmCreate::cmdNewQuestion_Click()
         mark->setAutoExclusive(true);
     }
     u->txtAnswer->clear();
-    widget()->setWindowTitle(QStringLiteral("Question ") + signPosition(QuestionNumber));
+    widget()->setWindowTitle(tr("Question ") + signPosition(QuestionNumber));
     u->cmdNewQuestion->setEnabled(false);
     u->txtQuestion->setFocus();
 }

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <csignal>
 
@@ -10,7 +13,7 @@ void setUpApplication()
     QApplication::setApplicationName(QStringLiteral("brinta"));
     QApplication::setOrganizationName(QStringLiteral("brinta"));
     QApplication::setApplicationVersion(QStringLiteral(BRINTA_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("brinta"));
+    QApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/designs/lightbulb.svg")));
     // The windows decide when the program ends: when none of them is left on screen.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -18,4 +21,30 @@ void setUpApplication()
     // program halfway through a save, before it can cut the file back. Ignored,
     // the write fails and the save reports "Disk Full" with the file intact.
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+QString installTranslations(QCoreApplication &app)
+{
+    // As gettext does: the C locale means untranslated, whatever LANGUAGE says.
+    if (QLocale::system().name() == QLatin1String("C"))
+        return QString();
+    auto *own = new QTranslator(&app);
+    // Tries each of the desktop's languages in order, "de_AT" before "de".
+    if (!own->load(QLocale::system(), QStringLiteral("brinta"), QStringLiteral("_"),
+                   QStringLiteral(":/i18n"))) {
+        delete own;
+        return QString();
+    }
+    QCoreApplication::installTranslator(own);
+    // Qt's own texts (OK, Cancel, the file dialog) in the same language, and
+    // only then: a desktop in a language we lack gets English everywhere
+    // rather than English windows with foreign buttons.
+    const QString language = own->language();
+    auto *qt = new QTranslator(&app);
+    if (qt->load(QStringLiteral("qtbase_") + language,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    return language;
 }

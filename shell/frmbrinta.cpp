@@ -74,7 +74,9 @@ void frmBrinta::mnuOpenFile_Click()
     ui()->mnuCreate->setEnabled(true);
     CommonDialog *dialog = CommonDialog1();
     dialog->setCancelError(true);
-    dialog->setFilter(QStringLiteral("All Files|*.*|Text Files|.*.txt"));
+    // Only the labels are translated; the patterns are the same everywhere.
+    dialog->setFilter(tr("All Files") + QStringLiteral("|*.*|") + tr("Text Files")
+                      + QStringLiteral("|.*.txt"));
     if (!dialog->showOpen())
         return; // cancelled: the earlier choice stays in force
     FileName = dialog->fileName();
@@ -84,12 +86,12 @@ void frmBrinta::mnuOpenFile_Click()
 
 void frmBrinta::mnuTake_Click()
 {
-    showWorkingWindow(m_testWindow, QStringLiteral("Open file before taking a test."));
+    showWorkingWindow(m_testWindow, tr("Open file before taking a test."));
 }
 
 void frmBrinta::mnuCreate_Click()
 {
-    showWorkingWindow(m_authoringWindow, QStringLiteral("Open file before creating a test."));
+    showWorkingWindow(m_authoringWindow, tr("Open file before creating a test."));
 }
 
 void frmBrinta::showWorkingWindow(Form *window, const QString &refusal)

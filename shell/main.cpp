@@ -1,6 +1,7 @@
 #include "authoring/authorpassword.h"
 #include "authoring/frmcreate.h"
 #include "shell/application.h"
+#include "shell/commandline.h"
 #include "shell/frmbrinta.h"
 #include "shell/qtplatformservices.h"
 #include "taking/frmtest.h"
@@ -8,50 +9,56 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <cstring>
+#include <optional>
 
 namespace {
 
-const char HelpText[] =
-        "Usage: brinta [option]\n"
-        "Write classroom multiple-choice tests and take them.\n"
-        "\n"
-        "Without an option, opens the main window.\n"
-        "\n"
-        "Options:\n"
-        "  --set-author-password  Ask twice, without echo, for a new authoring\n"
-        "                         password and store a salted hash of it in\n"
-        "                         ~/.config/brinta/brinta.conf. The password\n"
-        "                         itself is never stored.\n"
-        "  -h, --help             Show this help.\n"
-        "  -v, --version          Show the version.\n";
+// Runs what the command line asks for that needs no display. Returns the
+// exit code, or nothing when the windows are wanted and can be shown.
+std::optional<int> runWithoutDisplay(int &argc, char **argv)
+{
+    // A QCoreApplication only: it reads the arguments and the translations
+    // without touching the display, so a wrong option never crashes for want
+    // of one.
+    QCoreApplication app(argc, argv);
+    installTranslations(app);
+    const CommandLineRequest request = parseCommandLine(QCoreApplication::arguments());
+    switch (request.action) {
+    case CommandLineRequest::Action::ShowHelp:
+    case CommandLineRequest::Action::ShowVersion:
+        std::fputs(qPrintable(request.text), stdout);
+        return 0;
+    case CommandLineRequest::Action::UsageError:
+        std::fputs(qPrintable(request.text), stderr);
+        return 2;
+    case CommandLineRequest::Action::SetAuthorPassword:
+        if (request.systemWide) {
+            std::fputs(qPrintable(QCoreApplication::translate(
+                               "CommandLine",
+                               "brinta: this build cannot store a password for every user.\n")),
+                       stderr);
+            return 1;
+        }
+        return setAuthorPasswordFromTerminal(stdin, stdout);
+    case CommandLineRequest::Action::OpenWindows:
+        break;
+    }
+    if (!displayAvailable(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "%s\n", qPrintable(noDisplayMessage()));
+        return 1;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // The terminal options need no display, so they run before Qt starts one.
-    if (argc == 2) {
-        const char *option = argv[1];
-        if (std::strcmp(option, "--set-author-password") == 0)
-            return setAuthorPasswordFromTerminal(stdin, stdout);
-        if (std::strcmp(option, "-h") == 0 || std::strcmp(option, "--help") == 0) {
-            std::fputs(HelpText, stdout);
-            return 0;
-        }
-        if (std::strcmp(option, "-v") == 0 || std::strcmp(option, "--version") == 0) {
-            std::printf("brinta %s\n", BRINTA_VERSION);
-            return 0;
-        }
-    }
+    if (const std::optional<int> exitCode = runWithoutDisplay(argc, argv))
+        return *exitCode;
 
     QApplication app(argc, argv);
-    // Qt has taken its own options (-platform, -style, ...) out by now.
-    const QStringList rest = QApplication::arguments().mid(1);
-    if (!rest.isEmpty()) {
-        std::fprintf(stderr, "brinta: unknown argument %s\n\n%s", qPrintable(rest.first()), HelpText);
-        return 2;
-    }
+    installTranslations(app);
     setUpApplication();
 
     QtPlatformServices platform;

@@ -122,7 +122,7 @@ int frmTest::showNextRecord()
         return testfile::Err::None;
     }
 
-    ui()->cmdNextQuestion->setText(QStringLiteral("Next Question"));
+    ui()->cmdNextQuestion->setText(tr("Next Question"));
     ui()->cmdNextQuestion->setEnabled(false);
     QuestionCount = 0;
     CorrectAnswers = 0;
@@ -138,7 +138,7 @@ int frmTest::showNextRecord()
     // up there belong to no record any more.
     if (CurrentQuestion - 1 >= QuestionCount) {
         platform().messageBox(
-                QStringLiteral("End of file has been reached.  Call instructor to see your score."));
+                tr("End of file has been reached.  Call instructor to see your score."));
         return testfile::Err::None;
     }
     return showRecord(CurrentQuestion);
@@ -146,7 +146,7 @@ int frmTest::showNextRecord()
 
 void frmTest::selectFileFirst()
 {
-    platform().messageBox(QStringLiteral("Select file first"));
+    platform().messageBox(tr("Select file first"));
     unload();
     m_mainWindow.unload();
     // After the unload this loads the window again, with a new draw, and
@@ -223,13 +223,13 @@ int frmTest::showRecord(int c)
         // The button has no caption: assistive technology names it by the
         // response it picks.
         optResponse(k + 1)->setAccessibleName(
-                text.isEmpty() ? QStringLiteral("Response %1").arg(k + 1) : text);
+                text.isEmpty() ? tr("Response %1").arg(k + 1) : text);
     }
     ui()->txtAnswer->setText(QString::number(AnswerNumber[c]));
 
     NextQuestion();
 
-    widget()->setWindowTitle(QStringLiteral("Question ") + signPosition(CurrentQuestion - 1)
+    widget()->setWindowTitle(tr("Question ") + signPosition(CurrentQuestion - 1)
                              + QLatin1Char('/') + signPosition(QuestionCount)
                              + QStringLiteral("  ") + FileName);
 
@@ -307,9 +307,9 @@ void frmTest::answerClicked(int k)
         if (CorrectResponse == k) {
             qint16 *const counters[4] = { &Correct1, &Correct2, &Correct3, &Correct4 };
             ++*counters[k - 1];
-            ui()->txtFeedback->setText(QStringLiteral("Correct Answer"));
+            ui()->txtFeedback->setText(tr("Correct Answer"));
         } else {
-            ui()->txtFeedback->setText(QStringLiteral("Incorrect Answer"));
+            ui()->txtFeedback->setText(tr("Incorrect Answer"));
         }
     }
     for (int b = 1; b <= 4; ++b)

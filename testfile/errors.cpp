@@ -1,10 +1,20 @@
 #include "testfile/errors.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFile>
 
 #include <cerrno>
 #include <sys/stat.h>
+
+namespace {
+// The messages are shown, never written to a file, so they follow the
+// desktop's language.
+struct FileError
+{
+    Q_DECLARE_TR_FUNCTIONS(FileError)
+};
+} // namespace
 
 namespace testfile {
 
@@ -13,27 +23,27 @@ QString fileErrorMessage(int errorNumber)
     // Error numbers travel as 16-bit values, so 65589 is 53 here.
     const qint16 number = qint16(errorNumber);
     switch (number) {
-    case 13: return QStringLiteral("Type mismatch error");
-    case 52: return QStringLiteral("Bad File Name or Number");
-    case 53: return QStringLiteral("File not Found");
-    case 54: return QStringLiteral("Bad File Mode");
-    case 55: return QStringLiteral("File Already Open");
-    case 57: return QStringLiteral("Device I/O Error");
-    case 58: return QStringLiteral("File Already Exists");
-    case 59: return QStringLiteral("Bad Record Length");
-    case 61: return QStringLiteral("Disk Full");
-    case 62: return QStringLiteral("Input Past End");
-    case 63: return QStringLiteral("Bad Record Number");
-    case 64: return QStringLiteral("Bad File Name");
-    case 68: return QStringLiteral("That device appears unavailable");
-    case 70: return QStringLiteral("Permission Denied");
-    case 71: return QStringLiteral("Disk is not ready.  Insert disk in the drive and close the door.");
-    case 74: return QStringLiteral("Can't Rename with Different Drive");
-    case 75: return QStringLiteral("Path/File Access Error");
-    case 76: return QStringLiteral("Path not found");
-    case 482: return QStringLiteral("Printer Error");
+    case 13: return FileError::tr("Type mismatch error");
+    case 52: return FileError::tr("Bad File Name or Number");
+    case 53: return FileError::tr("File not Found");
+    case 54: return FileError::tr("Bad File Mode");
+    case 55: return FileError::tr("File Already Open");
+    case 57: return FileError::tr("Device I/O Error");
+    case 58: return FileError::tr("File Already Exists");
+    case 59: return FileError::tr("Bad Record Length");
+    case 61: return FileError::tr("Disk Full");
+    case 62: return FileError::tr("Input Past End");
+    case 63: return FileError::tr("Bad Record Number");
+    case 64: return FileError::tr("Bad File Name");
+    case 68: return FileError::tr("That device appears unavailable");
+    case 70: return FileError::tr("Permission Denied");
+    case 71: return FileError::tr("Disk is not ready.  Insert disk in the drive and close the door.");
+    case 74: return FileError::tr("Can't Rename with Different Drive");
+    case 75: return FileError::tr("Path/File Access Error");
+    case 76: return FileError::tr("Path not found");
+    case 482: return FileError::tr("Printer Error");
     }
-    return QStringLiteral("Undetermined error = ") + QString::number(number);
+    return FileError::tr("Undetermined error = %1").arg(number);
 }
 
 static bool isExistingFolder(const QString &path)

@@ -1,0 +1,125 @@
+#include "shell/commandline.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace {
+
+struct CommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+// The options QGuiApplication takes out of the arguments itself. They must
+// not count as unknown here; those that take a value say so, so the value is
+// not mistaken for a stray argument.
+struct QtOption
+{
+    const char *name;
+    bool takesValue;
+};
+constexpr QtOption QtWindowOptions[] = {
+    { "platform", true },     { "platformpluginpath", true }, { "platformtheme", true },
+    { "plugin", true },       { "display", true },            { "style", true },
+    { "stylesheet", true },   { "geometry", true },           { "qwindowgeometry", true },
+    { "title", true },        { "qwindowtitle", true },       { "icon", true },
+    { "qwindowicon", true },  { "session", true },            { "name", true },
+    { "dialogs", true },      { "fontengine", true },         { "visual", true },
+    { "qmljsdebugger", true }, { "reverse", false },          { "widgetcount", false },
+    { "nograb", false },      { "dograb", false },            { "sync", false },
+};
+
+QString usageHint(const QCommandLineParser &parser)
+{
+    return parser.helpText();
+}
+
+} // namespace
+
+CommandLineRequest parseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    // Qt's window options are single-dash words (-platform xcb).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+            CommandLine::tr("Write classroom multiple-choice tests and take them.\n"
+               "Without an option, opens the main window."));
+
+    const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
+                                  CommandLine::tr("Show this help."));
+    const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
+                                     CommandLine::tr("Show the version."));
+    const QCommandLineOption setPassword(
+            QStringLiteral("set-author-password"),
+            CommandLine::tr("Ask twice, without echo, for a new authoring password and store a "
+               "salted hash of it in ~/.config/brinta/brinta.conf. The password itself "
+               "is never stored."));
+    const QCommandLineOption system(
+            QStringLiteral("system"),
+            CommandLine::tr("With --set-author-password: store the password for every user of this "
+               "computer in /etc/xdg/brinta/brinta.conf (needs administrator rights). "
+               "It then replaces each user's own password."));
+    parser.addOption(setPassword);
+    parser.addOption(system);
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QtOption &qt : QtWindowOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    CommandLineRequest request;
+    auto usageError = [&](const QString &reason) {
+        request.action = CommandLineRequest::Action::UsageError;
+        request.text = QStringLiteral("brinta: %1\n\n%2").arg(reason, usageHint(parser));
+        return request;
+    };
+
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(CommandLine::tr("Unknown argument '%1'.").arg(parser.positionalArguments().constFirst()));
+
+    if (parser.isSet(help)) {
+        request.action = CommandLineRequest::Action::ShowHelp;
+        request.text = parser.helpText();
+        return request;
+    }
+    if (parser.isSet(version)) {
+        request.action = CommandLineRequest::Action::ShowVersion;
+        request.text = QStringLiteral("brinta %1\n").arg(QStringLiteral(BRINTA_VERSION));
+        return request;
+    }
+    if (parser.isSet(system) && !parser.isSet(setPassword))
+        return usageError(CommandLine::tr("--system goes only with --set-author-password."));
+    if (parser.isSet(setPassword)) {
+        request.action = CommandLineRequest::Action::SetAuthorPassword;
+        request.systemWide = parser.isSet(system);
+        return request;
+    }
+    return request;
+}
+
+bool displayAvailable(const QStringList &arguments)
+{
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" }) {
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    }
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform")
+            || argument.startsWith(QLatin1String("-platform="))
+            || argument.startsWith(QLatin1String("--platform=")))
+            return true;
+    }
+    return false;
+}
+
+QString noDisplayMessage()
+{
+    return CommandLine::tr("brinta: no display to open the windows on; set DISPLAY or WAYLAND_DISPLAY, "
+              "or choose a platform with -platform or QT_QPA_PLATFORM.");
+}

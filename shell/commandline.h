@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks the program to do. Parsing needs only a
+// QCoreApplication, so a wrong option is reported without opening a display.
+struct CommandLineRequest
+{
+    enum class Action {
+        OpenWindows,        // no option of ours: the main window
+        ShowHelp,           // print `text` on stdout, exit 0
+        ShowVersion,        // print `text` on stdout, exit 0
+        SetAuthorPassword,  // ask for the password on the terminal
+        UsageError,         // print `text` on stderr, exit 2
+    };
+
+    Action action = Action::OpenWindows;
+    // --set-author-password --system: for every user of the computer.
+    bool systemWide = false;
+    QString text;
+};
+
+// Parses the program's arguments (argv[0] first, as QCoreApplication gives
+// them). Qt's own window options (-platform, -style, ...) are accepted here
+// and left for QApplication to take.
+CommandLineRequest parseCommandLine(const QStringList &arguments);
+
+// True when the windows can be shown: a display in the environment, or a
+// platform chosen with -platform or QT_QPA_PLATFORM.
+bool displayAvailable(const QStringList &arguments);
+
+// The one line printed when there is no display.
+QString noDisplayMessage();
