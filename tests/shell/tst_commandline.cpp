@@ -1,0 +1,188 @@
+// The real program started with options, with and without a display, in
+// English and in the desktop's language.
+#include "shell/commandline.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QString out;
+    QString err;
+};
+
+// Starts the program with no display at all unless `extra` brings one.
+Run runBrinta(const QStringList &arguments, const QStringList &extra)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE",
+                              "LC_ALL", "LC_MESSAGES", "LANG" })
+        env.remove(QString::fromLatin1(name));
+    for (const QString &assignment : extra)
+        env.insert(assignment.section(QLatin1Char('='), 0, 0),
+                   assignment.section(QLatin1Char('='), 1));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(BRINTA_BINARY), arguments);
+    Run run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.exitCode = process.exitCode();
+    run.status = process.exitStatus();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+class tst_CommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exitCodesAndOutput_data();
+    void exitCodesAndOutput();
+    void englishWithoutAKnownLanguage_data();
+    void englishWithoutAKnownLanguage();
+    void requests_data();
+    void requests();
+};
+
+void tst_CommandLine::exitCodesAndOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("inOut");     // must be in stdout ("" = stdout empty)
+    QTest::addColumn<QString>("inErr");     // must be in stderr ("" = stderr empty)
+
+    const QStringList none;
+    const QStringList offscreen{ QStringLiteral("QT_QPA_PLATFORM=offscreen") };
+    QTest::addRow("--help") << QStringList{ "--help" } << none << 0
+                            << "--set-author-password" << "";
+    QTest::addRow("-h") << QStringList{ "-h" } << none << 0 << "Show the version." << "";
+    QTest::addRow("--version") << QStringList{ "--version" } << none << 0
+                               << "brinta " BRINTA_VERSION "\n" << "";
+    QTest::addRow("-v") << QStringList{ "-v" } << none << 0 << "brinta " BRINTA_VERSION "\n" << "";
+    QTest::addRow("unknown option, no display")
+            << QStringList{ "--bogus" } << none << 2 << "" << "Unknown option 'bogus'.";
+    QTest::addRow("unknown option shows usage")
+            << QStringList{ "--bogus" } << none << 2 << "" << "Usage: ";
+    QTest::addRow("unknown option, display")
+            << QStringList{ "--bogus" } << offscreen << 2 << "" << "Unknown option 'bogus'.";
+    QTest::addRow("unknown option after -platform")
+            << QStringList{ "-platform", "offscreen", "--bogus" } << none << 2 << ""
+            << "Unknown option 'bogus'.";
+    QTest::addRow("stray argument") << QStringList{ "test.txt" } << none << 2 << ""
+                                    << "Unknown argument 'test.txt'.";
+    QTest::addRow("--system alone") << QStringList{ "--system" } << none << 2 << ""
+                                    << "--system goes only with --set-author-password.";
+    QTest::addRow("no display")
+            << QStringList{} << none << 1 << ""
+            << "brinta: no display to open the windows on; set DISPLAY or WAYLAND_DISPLAY, "
+               "or choose a platform with -platform or QT_QPA_PLATFORM.\n";
+    QTest::addRow("German help") << QStringList{ "--help" }
+                                 << QStringList{ "LANG=de_DE.UTF-8" } << 0
+                                 << "Diese Hilfe anzeigen." << "";
+    QTest::addRow("French unknown option")
+            << QStringList{ "--bogus" } << QStringList{ "LANG=fr_FR.UTF-8" } << 2 << ""
+            << "Affiche cette aide.";
+    QTest::addRow("Spanish no display")
+            << QStringList{} << QStringList{ "LANGUAGE=es", "LANG=es_ES.UTF-8" } << 1 << ""
+            << "brinta: no hay ninguna pantalla donde abrir las ventanas";
+}
+
+void tst_CommandLine::exitCodesAndOutput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(int, exitCode);
+    QFETCH(QString, inOut);
+    QFETCH(QString, inErr);
+
+    const Run run = runBrinta(arguments, environment);
+    QCOMPARE(run.status, QProcess::NormalExit);  // no abort, no core dump
+    QCOMPARE(run.exitCode, exitCode);
+    if (inOut.isEmpty())
+        QCOMPARE(run.out, QString());
+    else
+        QVERIFY2(run.out.contains(inOut), qPrintable(run.out));
+    if (inErr.isEmpty())
+        QCOMPARE(run.err, QString());
+    else
+        QVERIFY2(run.err.contains(inErr), qPrintable(run.err));
+    // Without a display the program says so in one line, not Qt's plugin report.
+    if (exitCode == 1)
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+}
+
+void tst_CommandLine::englishWithoutAKnownLanguage_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addRow("LANG=C") << QStringList{ "LANG=C" };
+    QTest::addRow("LANG=C, LANGUAGE=de") << QStringList{ "LANG=C", "LANGUAGE=de" };
+    QTest::addRow("Italian") << QStringList{ "LANG=it_IT.UTF-8" };
+    QTest::addRow("English") << QStringList{ "LANG=en_GB.UTF-8" };
+}
+
+void tst_CommandLine::englishWithoutAKnownLanguage()
+{
+    QFETCH(QStringList, environment);
+    // Nothing set at all is the English the program was written in.
+    const Run plain = runBrinta({ QStringLiteral("--help") }, {});
+    QVERIFY(plain.out.startsWith(QLatin1String("Usage: ")));
+    const Run run = runBrinta({ QStringLiteral("--help") }, environment);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, plain.out);
+
+    const Run wrong = runBrinta({ QStringLiteral("--bogus") }, environment);
+    QCOMPARE(wrong.exitCode, 2);
+    QVERIFY2(wrong.err.startsWith(QLatin1String("brinta: Unknown option 'bogus'.\n\nUsage: ")),
+             qPrintable(wrong.err));
+}
+
+void tst_CommandLine::requests_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLineRequest::Action>("action");
+    QTest::addColumn<bool>("systemWide");
+
+    using A = CommandLineRequest::Action;
+    QTest::addRow("nothing") << QStringList{} << A::OpenWindows << false;
+    QTest::addRow("Qt's window options") << QStringList{ "-platform", "xcb", "-style", "Fusion", "-reverse" }
+                                         << A::OpenWindows << false;
+    QTest::addRow("password") << QStringList{ "--set-author-password" } << A::SetAuthorPassword << false;
+    QTest::addRow("password, system") << QStringList{ "--set-author-password", "--system" }
+                                      << A::SetAuthorPassword << true;
+    QTest::addRow("system first") << QStringList{ "--system", "--set-author-password" }
+                                  << A::SetAuthorPassword << true;
+    QTest::addRow("help wins") << QStringList{ "--set-author-password", "--help" } << A::ShowHelp << false;
+    QTest::addRow("version") << QStringList{ "--version" } << A::ShowVersion << false;
+    QTest::addRow("password with a value") << QStringList{ "--set-author-password=x" }
+                                           << A::UsageError << false;
+    QTest::addRow("single dash word") << QStringList{ "-help" } << A::ShowHelp << false;
+    QTest::addRow("missing value") << QStringList{ "-platform" } << A::UsageError << false;
+}
+
+void tst_CommandLine::requests()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLineRequest::Action, action);
+    QFETCH(bool, systemWide);
+
+    arguments.prepend(QStringLiteral("brinta"));
+    const CommandLineRequest request = parseCommandLine(arguments);
+    QCOMPARE(request.action, action);
+    QCOMPARE(request.systemWide, systemWide);
+    if (action == CommandLineRequest::Action::UsageError)
+        QVERIFY2(request.text.contains(QLatin1String("Usage: ")), qPrintable(request.text));
+}
+
+QTEST_GUILESS_MAIN(tst_CommandLine)
+#include "tst_commandline.moc"
