@@ -23,24 +23,24 @@ void setUpApplication()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-QString installTranslations(QCoreApplication &app)
+QString installTranslations(QObject *owner, const QLocale &locale)
 {
     // As gettext does: the C locale means untranslated, whatever LANGUAGE says.
-    if (QLocale::system().name() == QLatin1String("C"))
+    if (locale.name() == QLatin1String("C"))
         return QString();
-    auto *own = new QTranslator(&app);
+    auto *own = new QTranslator(owner);
     // Tries each of the desktop's languages in order, "de_AT" before "de".
-    if (!own->load(QLocale::system(), QStringLiteral("brinta"), QStringLiteral("_"),
+    if (!own->load(locale, QStringLiteral("brinta"), QStringLiteral("_"),
                    QStringLiteral(":/i18n"))) {
         delete own;
         return QString();
     }
-    QCoreApplication::installTranslator(own);
+    QCoreApplication::installTranslator(own);  // a translator removes itself when deleted
     // Qt's own texts (OK, Cancel, the file dialog) in the same language, and
     // only then: a desktop in a language we lack gets English everywhere
     // rather than English windows with foreign buttons.
     const QString language = own->language();
-    auto *qt = new QTranslator(&app);
+    auto *qt = new QTranslator(owner);
     if (qt->load(QStringLiteral("qtbase_") + language,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
-class QCoreApplication;
+class QObject;
 
 // The name of the desktop entry and of the AppStream component.
 inline constexpr char DesktopFileName[] = "org.brinta.Brinta";
@@ -11,9 +12,9 @@ inline constexpr char DesktopFileName[] = "org.brinta.Brinta";
 // and the start-up benchmark so both start the same way.
 void setUpApplication();
 
-// Loads the translation for the first of the desktop's languages
-// (QLocale::system().uiLanguages()) that the program has, with Qt's own for
-// the same language, and installs both on `app`. Without one of ours nothing
-// is installed, so the texts stay English throughout. Returns the language
-// loaded ("de", "fr", ...) or an empty string.
-QString installTranslations(QCoreApplication &app);
+// Loads the translation for the first of the locale's languages
+// (uiLanguages(), the desktop's by default) that the program has, with Qt's
+// own for the same language, and installs both until `owner` goes. Without
+// one of ours nothing is installed, so the texts stay English throughout.
+// Returns the language loaded ("de", "fr", ...) or an empty string.
+QString installTranslations(QObject *owner, const QLocale &locale = QLocale::system());

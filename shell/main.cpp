@@ -21,7 +21,7 @@ std::optional<int> runWithoutDisplay(int &argc, char **argv)
     // without touching the display, so a wrong option never crashes for want
     // of one.
     QCoreApplication app(argc, argv);
-    installTranslations(app);
+    installTranslations(&app);
     const CommandLineRequest request = parseCommandLine(QCoreApplication::arguments());
     switch (request.action) {
     case CommandLineRequest::Action::ShowHelp:
@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
         return *exitCode;
 
     QApplication app(argc, argv);
-    installTranslations(app);
+    installTranslations(&app);
     setUpApplication();
 
     QtPlatformServices platform;

@@ -202,7 +202,7 @@ Sin opciones, abre la ventana principal.</translation>
     </message>
     <message>
         <source>&amp;New Question</source>
-        <translation>&amp;Nueva</translation>
+        <translation>&amp;Nueva pregunta</translation>
     </message>
     <message>
         <source>Response 1</source>
