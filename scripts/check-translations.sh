@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Fails when a shown text has no German, French or Spanish translation yet, or
+# when a translation belongs to a text that has changed or gone. Runs lupdate
+# on copies, so the .ts files in the tree are never touched; to fix, run
+#   cmake --build build --target update_translations
+# and translate what it marks unfinished (e.g. with linguist).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+cp "$root"/translations/*.ts "$scratch/"
+cd "$root"
+"$lupdate" -silent -I . -locations none shell testfile taking authoring designs \
+    -ts "$scratch"/*.ts >/dev/null
+
+status=0
+for ts in "$scratch"/*.ts; do
+    name=$(basename "$ts")
+    # An unfinished entry is a new text; vanished/obsolete ones are
+    # translations whose source text no longer exists.
+    for kind in unfinished vanished obsolete; do
+        count=$(grep -c "type=\"$kind\"" "$ts" || true)
+        if [ "$count" -gt 0 ]; then
+            echo "translations/$name: $count $kind" >&2
+            grep -B3 "type=\"$kind\"" "$ts" | grep '<source>' | sed 's/^ */    /' >&2
+            status=1
+        fi
+    done
+done
+[ $status -eq 0 ] && echo "translations complete: $(cd "$scratch" && ls *.ts | tr '\n' ' ')"
+exit $status
