@@ -5,7 +5,7 @@ BUILD     ?= build
 JOBS      ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test bench fuzz screenshots install clean
+.PHONY: all deps configure build run test bench fuzz screenshots install package package-check clean
 
 all: build
 
@@ -42,6 +42,14 @@ screenshots: build
 PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, $(BUILD)/brinta_<version>_<arch>.deb.
+package: build
+	cmake --build $(BUILD) --target package
+
+# Installs that package for real, starts it and removes it again (needs root).
+package-check: package
+	scripts/package-check.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -10,6 +10,8 @@ packages=(
     xvfb xauth x11-utils
     clang libclang-rt-14-dev
     desktop-file-utils
+    qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-translations-l10n
+    appstream lintian dpkg-dev fakeroot binutils
 )
 
 missing=()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks that it is a proper
-# desktop program: binary, a valid .desktop entry, the icon in the hicolor
-# theme, the man page, and --help describing --set-author-password.
+# desktop program: binary, a valid .desktop entry named after the AppStream
+# id, valid AppStream metadata, the icon in the hicolor theme as SVG and at
+# pixel sizes, the compressed man page, and --help describing
+# --set-author-password.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -10,17 +12,42 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+id=org.brinta.Brinta
 [ -x "$prefix/bin/brinta" ] || fail "no executable bin/brinta"
-desktop="$prefix/share/applications/brinta.desktop"
-[ -f "$desktop" ] || fail "no desktop entry"
+desktop="$prefix/share/applications/$id.desktop"
+[ -f "$desktop" ] || fail "no desktop entry $id.desktop"
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"
 grep -qx 'Exec=brinta' "$desktop" || fail "desktop entry does not start brinta"
-grep -qx 'Icon=brinta' "$desktop" || fail "desktop entry names no brinta icon"
-icon="$prefix/share/icons/hicolor/scalable/apps/brinta.svg"
-[ -f "$icon" ] || fail "no hicolor icon"
+grep -qx "Icon=$id" "$desktop" || fail "desktop entry names no $id icon"
+grep -qx 'Comment\[de\]=.*' "$desktop" || fail "desktop entry has no German comment"
+
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+[ -f "$metainfo" ] || fail "no AppStream metadata"
+appstreamcli validate --no-net "$metainfo" >/dev/null || {
+    appstreamcli validate --no-net "$metainfo" >&2; fail "AppStream metadata does not validate"; }
+grep -q "<id>$id</id>" "$metainfo" || fail "AppStream id differs from the desktop entry's name"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "AppStream metadata does not launch the desktop entry"
+grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no content rating"
+grep -q "<release version=\"$("$prefix/bin/brinta" --version | cut -d' ' -f2)\"" "$metainfo" ||
+    fail "the newest release is not the program's version"
+
+icon="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+[ -f "$icon" ] || fail "no scalable hicolor icon"
 grep -q '<svg' "$icon" || fail "the icon is no SVG"
-man="$prefix/share/man/man1/brinta.1"
-[ -f "$man" ] || fail "no man page"
-grep -q 'set\\-author\\-password' "$man" || fail "the man page does not describe --set-author-password"
+for size in 16 22 24 32 48 64 128 256; do
+    png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    [ -f "$png" ] || fail "no ${size}x${size} icon"
+    # The PNG header holds width and height as big-endian numbers at bytes 16 and 20.
+    read -r w h < <(od -An -tu1 -j16 -N8 "$png" |
+        awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }')
+    [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
+        fail "${size}x${size} icon is no PNG"
+    [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "${size}x${size} icon is ${w}x${h}"
+done
+
+man="$prefix/share/man/man1/brinta.1.gz"
+[ -f "$man" ] || fail "no compressed man page"
+zcat "$man" | grep -q 'set\\-author\\-password' || fail "the man page does not describe --set-author-password"
 "$prefix/bin/brinta" --help | grep -q -- '--set-author-password' || fail "--help does not describe --set-author-password"
 echo "installed and checked: $(cd "$prefix" && find . -type f | sort | tr '\n' ' ')"
