@@ -4,6 +4,8 @@
 
 #include "testhelpers.h"
 
+#include "shell/application.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -107,5 +109,25 @@ int main(int argc, char *argv[])
     }
     QTest::mouseClick(control<QRadioButton>(p.authoringWindow, "optResponse2"), Qt::LeftButton);
     ok = shoot(p.authoringWindow, folder, QStringLiteral("authoring-window-unlocked")) && ok;
+    p.authoringWindow.unload();
+    p.mainWindow.unload();
+    settle();
+
+    // The test window once more, in German: the longest of the translations.
+    QObject german;
+    installTranslations(&german, QLocale(QStringLiteral("de_DE")));
+    Program de;
+    de.platform.setRndSource([] { return 0.0f; });
+    de.start();
+    const QString germanPath = dir.filePath(QStringLiteral("brueche.txt"));
+    writeFile(germanPath, record("Welcher Bruch ist der größte?", "1/2", "2/3", "3/5", "5/8", "312")
+                          + record("Wie viel sind 3/4 von 12?", "6", "8", "9", "10", "963"));
+    de.platform.queueFile(germanPath);
+    de.mainWindow.mnuOpenFile_Click();
+    de.testWindow.show();
+    QTest::mouseClick(control<QPushButton>(de.testWindow, "cmdNextQuestion"), Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(de.testWindow, "optResponse2"), Qt::LeftButton);
+    ok = shoot(de.testWindow, folder, QStringLiteral("test-window-answered-de")) && ok;
+    de.testWindow.unload();
     return ok ? 0 : 1;
 }

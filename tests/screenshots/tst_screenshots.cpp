@@ -27,6 +27,7 @@ void tst_Screenshots::picturesAreTakenAtBothScales_data()
     QTest::addRow("test window, answered") << "test-window-answered" << QSize(756, 550);
     QTest::addRow("authoring window, locked") << "authoring-window-locked" << QSize(689, 364);
     QTest::addRow("authoring window, unlocked") << "authoring-window-unlocked" << QSize(689, 364);
+    QTest::addRow("test window in German") << "test-window-answered-de" << QSize(756, 550);
 }
 
 void tst_Screenshots::picturesAreTakenAtBothScales()
