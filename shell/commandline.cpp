@@ -105,15 +105,35 @@ CommandLineRequest parseCommandLine(const QStringList &arguments)
 
 bool displayAvailable(const QStringList &arguments)
 {
-    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" }) {
-        if (!qEnvironmentVariableIsEmpty(name))
-            return true;
+    // The platform asked for: -platform wins over QT_QPA_PLATFORM, as in Qt.
+    QString platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if ((argument == QLatin1String("-platform") || argument == QLatin1String("--platform"))
+            && i + 1 < arguments.size())
+            platforms = arguments.at(i + 1);
     }
-    for (const QString &argument : arguments.mid(1)) {
-        if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform")
-            || argument.startsWith(QLatin1String("-platform="))
-            || argument.startsWith(QLatin1String("--platform=")))
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY")
+            || arguments.contains(QLatin1String("-display"))
+            || arguments.contains(QLatin1String("--display"));
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (platforms.isEmpty())
+        return x11 || wayland;
+    // Qt tries a list such as "wayland;xcb" in order. X11 and Wayland need
+    // their server; the others (offscreen, vnc, eglfs, ...) need nothing
+    // that can be checked here.
+    const QStringList candidates = platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &candidate : candidates) {
+        const QString name = candidate.section(QLatin1Char(':'), 0, 0);
+        if (name == QLatin1String("xcb")) {
+            if (x11)
+                return true;
+        } else if (name.startsWith(QLatin1String("wayland"))) {
+            if (wayland)
+                return true;
+        } else {
             return true;
+        }
     }
     return false;
 }

@@ -26,8 +26,10 @@ struct CommandLineRequest
 // and left for QApplication to take.
 CommandLineRequest parseCommandLine(const QStringList &arguments);
 
-// True when the windows can be shown: a display in the environment, or a
-// platform chosen with -platform or QT_QPA_PLATFORM.
+// True when the windows can be shown: a display in the environment for the
+// platform Qt will use (-platform, QT_QPA_PLATFORM, X11 or Wayland by
+// default), or a platform that needs none. Qt itself aborts with a core
+// dump when its platform cannot start, so this is checked first.
 bool displayAvailable(const QStringList &arguments);
 
 // The one line printed when there is no display.

@@ -52,6 +52,8 @@ private slots:
     void englishWithoutAKnownLanguage();
     void requests_data();
     void requests();
+    void display_data();
+    void display();
 };
 
 void tst_CommandLine::exitCodesAndOutput_data()
@@ -87,6 +89,15 @@ void tst_CommandLine::exitCodesAndOutput_data()
             << QStringList{} << none << 1 << ""
             << "brinta: no display to open the windows on; set DISPLAY or WAYLAND_DISPLAY, "
                "or choose a platform with -platform or QT_QPA_PLATFORM.\n";
+    QTest::addRow("X11 asked for, no X server")
+            << QStringList{} << QStringList{ "QT_QPA_PLATFORM=xcb" } << 1 << ""
+            << "set DISPLAY or WAYLAND_DISPLAY";
+    QTest::addRow("-platform xcb, no X server")
+            << QStringList{ "-platform", "xcb" } << QStringList{} << 1 << ""
+            << "set DISPLAY or WAYLAND_DISPLAY";
+    QTest::addRow("Wayland asked for, only X11 there")
+            << QStringList{} << QStringList{ "QT_QPA_PLATFORM=wayland", "DISPLAY=:99" } << 1 << ""
+            << "set DISPLAY or WAYLAND_DISPLAY";
     QTest::addRow("German help") << QStringList{ "--help" }
                                  << QStringList{ "LANG=de_DE.UTF-8" } << 0
                                  << "Diese Hilfe anzeigen." << "";
@@ -182,6 +193,51 @@ void tst_CommandLine::requests()
     QCOMPARE(request.systemWide, systemWide);
     if (action == CommandLineRequest::Action::UsageError)
         QVERIFY2(request.text.contains(QLatin1String("Usage: ")), qPrintable(request.text));
+}
+
+void tst_CommandLine::display_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("available");
+
+    const QStringList none;
+    QTest::addRow("nothing") << "" << "" << "" << none << false;
+    QTest::addRow("X11") << ":0" << "" << "" << none << true;
+    QTest::addRow("Wayland") << "" << "wayland-0" << "" << none << true;
+    QTest::addRow("offscreen") << "" << "" << "offscreen" << none << true;
+    QTest::addRow("-platform offscreen") << "" << "" << "" << QStringList{ "-platform", "offscreen" } << true;
+    QTest::addRow("-platform beats the environment")
+            << "" << "" << "offscreen" << QStringList{ "-platform", "xcb" } << false;
+    QTest::addRow("xcb without X11") << "" << "wayland-0" << "xcb" << none << false;
+    QTest::addRow("xcb with -display") << "" << "" << "xcb" << QStringList{ "-display", ":1" } << true;
+    QTest::addRow("Wayland, then X11") << ":0" << "" << "wayland;xcb" << none << true;
+    QTest::addRow("Wayland, then X11, neither") << "" << "" << "wayland;xcb" << none << false;
+    QTest::addRow("Wayland with options") << "" << "wayland-0" << "wayland-egl:foo" << none << true;
+    QTest::addRow("-platform without a name") << "" << "" << "" << QStringList{ "-platform" } << false;
+}
+
+void tst_CommandLine::display()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, wayland);
+    QFETCH(QString, platform);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, available);
+
+    const auto set = [](const char *name, const QString &value) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value.toLocal8Bit());
+    };
+    set("DISPLAY", display);
+    set("WAYLAND_DISPLAY", wayland);
+    set("QT_QPA_PLATFORM", platform);
+    arguments.prepend(QStringLiteral("brinta"));
+    QCOMPARE(displayAvailable(arguments), available);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)
