@@ -11,9 +11,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
 
 class tst_Translations : public QObject
 {
@@ -30,14 +35,20 @@ private slots:
     void unknownLanguagesStayEnglish();
     void captionsFit_data();
     void captionsFit();
+    void savedQuestionIsTheSameInEveryLanguage_data();
+    void savedQuestionIsTheSameInEveryLanguage();
 
 private:
     std::unique_ptr<QObject> translations;
+    QTemporaryDir dir;
 };
 
 void tst_Translations::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(dir.isValid());
+    // The built-in authoring password.
+    QSettings(QStringLiteral("brinta"), QStringLiteral("brinta")).remove(QStringLiteral("authoring"));
 }
 
 void tst_Translations::init()
@@ -232,6 +243,66 @@ void tst_Translations::captionsFit()
     QCOMPARE(control<QWidget>(p.testWindow, "cmdNextQuestion")->geometry(), QRect(128, 336, 113, 41));
     p.testWindow.unload();
     p.authoringWindow.unload();
+    settle();
+}
+
+void tst_Translations::savedQuestionIsTheSameInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("caption");
+    QTest::addRow("English") << "en_US" << "Is this an existing file (y/n)?" << "Question  1";
+    QTest::addRow("German") << "de_DE" << "Ist das eine bestehende Datei? (y = ja, n = nein)"
+                            << "Frage  1";
+    QTest::addRow("French") << "fr_FR" << "S’agit-il d’un fichier existant ? (y = oui, n = non)"
+                            << "Question  1";
+    QTest::addRow("Spanish") << "es_ES" << "¿Es un archivo que ya existe? (y = sí, n = no)"
+                             << "Pregunta  1";
+}
+
+void tst_Translations::savedQuestionIsTheSameInEveryLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, prompt);
+    QFETCH(QString, caption);
+    installTranslations(translations.get(), QLocale(locale));
+    const QString path = dir.filePath(locale + QStringLiteral(".txt"));
+
+    Program p;
+    p.start();
+    p.chooseFile(path);
+    p.authoringWindow.show();
+    QWidget *window = p.authoringWindow.window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *password = control<QLineEdit>(p.authoringWindow, "txtPassword");
+    QTRY_VERIFY(password->hasFocus());
+    // The reply stays y or n in every language.
+    p.platform.queueInput(QStringLiteral("n"));
+    QTest::keyClicks(password, QStringLiteral("quindle"));
+    QTest::keyClick(password, Qt::Key_Tab);
+    QTRY_COMPARE(p.platform.prompts.size(), 1);
+    QCOMPARE(p.platform.prompts[0].prompt, prompt);
+    QCOMPARE(window->windowTitle(), caption);
+
+    auto *question = control<QLineEdit>(p.authoringWindow, "txtQuestion");
+    QTest::mouseClick(question, Qt::LeftButton);
+    QTest::keyClicks(question, QStringLiteral("7 x 8?"));
+    const char *responses[] = { "54", "56", "58", "64" };
+    for (int k = 1; k <= 4; ++k) {
+        const QByteArray name = "txtResponse" + QByteArray::number(k);
+        control<QPlainTextEdit>(p.authoringWindow, name.constData())
+                ->setPlainText(QString::fromLatin1(responses[k - 1]));
+    }
+    QTest::mouseClick(control<QRadioButton>(p.authoringWindow, "optResponse2"), Qt::LeftButton);
+    auto *save = control<QPushButton>(p.authoringWindow, "cmdSave");
+    QTRY_VERIFY(save->isEnabled());
+    p.platform.queueRnd(0.0f);
+    QTest::mouseClick(save, Qt::LeftButton);
+
+    QCOMPARE(readFile(path), QByteArray("\"7 x 8?\"\r\n\"54\"\r\n\"56\"\r\n\"58\"\r\n\"64\"\r\n921\r\n"));
+    QVERIFY(p.platform.boxes.isEmpty());
+    p.authoringWindow.unload();
+    p.mainWindow.unload();
     settle();
 }
 
