@@ -29,11 +29,6 @@ constexpr QtOption QtWindowOptions[] = {
     { "nograb", false },      { "dograb", false },            { "sync", false },
 };
 
-QString usageHint(const QCommandLineParser &parser)
-{
-    return parser.helpText();
-}
-
 } // namespace
 
 CommandLineRequest parseCommandLine(const QStringList &arguments)
@@ -71,17 +66,20 @@ CommandLineRequest parseCommandLine(const QStringList &arguments)
         parser.addOption(option);
     }
 
+    // New options slot in here and in CommandLineRequest::Action; main()
+    // runs each action.
     CommandLineRequest request;
     auto usageError = [&](const QString &reason) {
         request.action = CommandLineRequest::Action::UsageError;
-        request.text = QStringLiteral("brinta: %1\n\n%2").arg(reason, usageHint(parser));
+        request.text = QStringLiteral("brinta: %1\n\n%2").arg(reason, parser.helpText());
         return request;
     };
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return usageError(CommandLine::tr("Unknown argument '%1'.").arg(parser.positionalArguments().constFirst()));
+        return usageError(CommandLine::tr("Unknown argument '%1'.")
+                                  .arg(parser.positionalArguments().constFirst()));
 
     if (parser.isSet(help)) {
         request.action = CommandLineRequest::Action::ShowHelp;
