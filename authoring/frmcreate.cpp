@@ -23,6 +23,8 @@
 #include <array>
 #include <limits>
 
+template class DesignedForm<Ui::frmCreate, QWidget>;
+
 frmCreate::frmCreate(PlatformServices &platform, frmBrinta &mainWindow, QObject *parent)
     : DesignedForm(platform, parent)
     , m_mainWindow(mainWindow)
@@ -304,5 +306,3 @@ void frmCreate::scramble(int response)
     Draw = static_cast<float>(testfile::drawFromUniform(r));
     AnswerCode = static_cast<qint16>(testfile::answerCode(response, static_cast<int>(Draw)));
 }
-
-#include "moc_frmcreate.cpp"

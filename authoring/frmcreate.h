@@ -7,6 +7,8 @@
 
 class frmBrinta;
 namespace Ui { class frmCreate; }
+// Instantiated in frmcreate.cpp, where the design class is complete.
+extern template class DesignedForm<Ui::frmCreate, QWidget>;
 
 // The authoring window: behind the authoring password, the teacher types a
 // question, its four responses and marks the correct one; Save appends the
