@@ -343,7 +343,6 @@ void frmCreate::showMarkedResponse()
 void frmCreate::scramble(int response)
 {
     platform().randomizeFromClock();
-    const float r = platform().rnd();
-    Draw = static_cast<float>(testfile::drawFromUniform(r));
+    Draw = static_cast<float>(platform().drawOneTo(testfile::CodesPerResponse));
     AnswerCode = static_cast<qint16>(testfile::answerCode(response, static_cast<int>(Draw)));
 }
