@@ -96,7 +96,7 @@ int frmTest::showNextRecord()
 
     if (const int error = loadTestFile())
         return error;
-    taking::putInOrder(&Questions[1], &Questions[1] + QuestionCount, OrderDraw);
+    testrun::putInOrder(&Questions[1], &Questions[1] + QuestionCount, OrderDraw);
 
     // At or past the end: records removed from the file since the last press
     // can leave CurrentQuestion beyond the new count, and the table entries
@@ -136,7 +136,7 @@ int frmTest::loadTestFile()
         testfile::QuestionRecord record;
         if (const int error = reader.readRecord(&record))
             return error;
-        taking::TestQuestion &question = Questions[i];
+        testrun::TestQuestion &question = Questions[i];
         question.questionLine = record.questionLine;
         std::copy(std::begin(record.responseLines), std::end(record.responseLines),
                   question.responseLines.begin());
@@ -150,7 +150,7 @@ int frmTest::loadTestFile()
 
 int frmTest::showRecord(int c)
 {
-    const taking::TestQuestion &question = Questions[c];
+    const testrun::TestQuestion &question = Questions[c];
     QString text;
     if (const int error = testfile::textOfLine(question.questionLine, &text))
         return error;
@@ -196,7 +196,7 @@ void frmTest::NextQuestion()
         buttons->button(k)->setEnabled(true);
     for (int k = 1; k <= 4; ++k)
         buttons->button(k)->setVisible(false);
-    const int shown = taking::optionButtonsShown({ ui()->txtResponse1->toPlainText(), ui()->txtResponse2->toPlainText(),
+    const int shown = testrun::optionButtonsShown({ ui()->txtResponse1->toPlainText(), ui()->txtResponse2->toPlainText(),
                                                    ui()->txtResponse3->toPlainText(),
                                                    ui()->txtResponse4->toPlainText() });
     for (int k = shown; k >= 1; --k)
@@ -236,7 +236,7 @@ void frmTest::optResponse4_Click()
 
 void frmTest::optResponse_Click(int k)
 {
-    CorrectResponse = taking::leadingNumber(ui()->txtAnswer->text());
+    CorrectResponse = testrun::leadingNumber(ui()->txtAnswer->text());
     QButtonGroup *buttons = ui()->optResponse;
     if (buttons->checkedId() == k) {
         if (CorrectResponse == k) {
@@ -263,6 +263,6 @@ void frmTest::PercentEarned()
     CorrectAnswers = Correct1 + Correct2 + Correct3 + Correct4;
     FractionCorrect = double(CorrectAnswers) / double(QuestionsShown);
     // The fraction as plain text first, then that text shown as a percentage.
-    ui()->txtPercentage->setText(taking::plainDecimal(FractionCorrect));
-    ui()->txtPercentage->setText(taking::percentFormat(ui()->txtPercentage->text()));
+    ui()->txtPercentage->setText(testrun::plainDecimal(FractionCorrect));
+    ui()->txtPercentage->setText(testrun::percentFormat(ui()->txtPercentage->text()));
 }

@@ -72,5 +72,5 @@ private:
     // Entry n holds record n after ordering; index 0 is unused so that the
     // numbers match the question numbers. The table is not cleared between
     // presses.
-    std::array<taking::TestQuestion, QuestionCapacity + 1> Questions;
+    std::array<testrun::TestQuestion, QuestionCapacity + 1> Questions;
 };

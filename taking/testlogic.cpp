@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace taking {
+namespace testrun {
 
 void putInOrder(TestQuestion *first, TestQuestion *last, int orderDraw)
 {
@@ -55,4 +55,4 @@ QString percentFormat(const QString &numberText)
     return QString::number(numberText.toDouble() * 100.0, 'f', 2) + QLatin1Char('%');
 }
 
-} // namespace taking
+} // namespace testrun

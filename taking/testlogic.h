@@ -7,7 +7,7 @@
 // The rules of one test run, apart from the window that shows it: the order
 // the questions come in, which option buttons a question gets, the correct
 // response as the answer check reads it, and the percentage text.
-namespace taking {
+namespace testrun {
 
 // One question as the test window holds it: the five text lines as read,
 // quotes included, and the answer field decoded to a response number.
@@ -44,4 +44,4 @@ QString plainDecimal(double value);
 // two decimals and the percent sign right behind it: "66.67%".
 QString percentFormat(const QString &numberText);
 
-} // namespace taking
+} // namespace testrun

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-using taking::TestQuestion;
+using testrun::TestQuestion;
 
 // The rules of a test run on their own, without a window.
 class tst_TestLogic : public QObject
@@ -60,7 +60,7 @@ void tst_TestLogic::putInOrder()
         q.answerNumber = qint16(n + 1);
         table << q;
     }
-    taking::putInOrder(table.data(), table.data() + table.size(), orderDraw);
+    testrun::putInOrder(table.data(), table.data() + table.size(), orderDraw);
 
     QList<int> places;
     for (const TestQuestion &q : table) {
@@ -92,7 +92,7 @@ void tst_TestLogic::optionButtonsShown()
 {
     QFETCH(QStringList, responses);
     QFETCH(int, shown);
-    QCOMPARE(taking::optionButtonsShown({ responses[0], responses[1], responses[2], responses[3] }), shown);
+    QCOMPARE(testrun::optionButtonsShown({ responses[0], responses[1], responses[2], responses[3] }), shown);
 }
 
 void tst_TestLogic::leadingNumber_data()
@@ -120,7 +120,7 @@ void tst_TestLogic::leadingNumber()
 {
     QFETCH(QString, text);
     QFETCH(int, value);
-    QCOMPARE(taking::leadingNumber(text), qint16(value));
+    QCOMPARE(testrun::leadingNumber(text), qint16(value));
 }
 
 void tst_TestLogic::percentageText_data()
@@ -146,9 +146,9 @@ void tst_TestLogic::percentageText()
     QFETCH(int, answered);
     QFETCH(QString, plain);
     QFETCH(QString, percent);
-    const QString text = taking::plainDecimal(double(correct) / double(answered));
+    const QString text = testrun::plainDecimal(double(correct) / double(answered));
     QCOMPARE(text, plain);
-    QCOMPARE(taking::percentFormat(text), percent);
+    QCOMPARE(testrun::percentFormat(text), percent);
 }
 
 QTEST_APPLESS_MAIN(tst_TestLogic)
