@@ -52,7 +52,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The four click handlers share one body: the group's click of button k.
+    // The option group's click, by button number: the body of the four
+    // handlers above.
     void optResponse_Click(int) { showMarkedResponse(); }
     void scramble1() { scramble(1); }
     void scramble2() { scramble(2); }
