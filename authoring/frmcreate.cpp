@@ -5,23 +5,65 @@
 #include "shell/fileerrorreport.h"
 #include "shell/frmbrinta.h"
 #include "shell/numberformat.h"
+#include "shell/optiongroup.h"
 #include "shell/platformservices.h"
 #include "testfile/answercodes.h"
 #include "testfile/errors.h"
 #include "testfile/reader.h"
+#include "testfile/record.h"
 #include "testfile/writer.h"
 #include "ui_frmCreate.h"
 
+#include <QButtonGroup>
 #include <QFocusEvent>
 #include <QIcon>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
-#include <algorithm>
 #include <array>
 #include <limits>
+
+template class DesignedForm<Ui::frmCreate, QWidget>;
+
+namespace {
+
+// Holds a multi-line box to `maxLength` characters however the text comes
+// in: typed, pasted, dropped or composed. What goes past the limit is cut
+// from the end of the text just inserted, before the box lays it out, so
+// even a huge paste never reaches the layout.
+void limitLength(QPlainTextEdit *box, int maxLength)
+{
+    QTextDocument *document = box->document();
+    QObject::connect(document, &QTextDocument::contentsChange, box,
+                     [document, maxLength](int position, int, int charsAdded) {
+                         // The count includes the paragraph end the document
+                         // always holds.
+                         const int excess = document->characterCount() - 1 - maxLength;
+                         if (excess <= 0 || charsAdded <= 0)
+                             return;
+                         // The first text in an empty box is reported with
+                         // the paragraph end counted in.
+                         const int end = qMin(position + charsAdded, document->characterCount() - 1);
+                         int cut = qMax(position, end - excess);
+                         // Never half a surrogate pair.
+                         if (cut > position && document->characterAt(cut).isLowSurrogate())
+                             --cut;
+                         // One step with the insertion, so that Undo takes
+                         // back both.
+                         QTextCursor cursor(document);
+                         cursor.joinPreviousEditBlock();
+                         cursor.setPosition(cut);
+                         cursor.setPosition(end, QTextCursor::KeepAnchor);
+                         cursor.removeSelectedText();
+                         cursor.endEditBlock();
+                     });
+}
+
+} // namespace
 
 frmCreate::frmCreate(PlatformServices &platform, frmBrinta &mainWindow, QObject *parent)
     : DesignedForm(platform, parent)
@@ -42,6 +84,13 @@ QWidget *frmCreate::createControls()
     // No input method may compose text in the password box (see eventFilter).
     ui()->txtPassword->setAttribute(Qt::WA_InputMethodEnabled, false);
     ui()->txtPassword->setMaxLength(authorPasswordLength());
+    numberButtons(ui()->optResponse, { ui()->optResponse1, ui()->optResponse2, ui()->optResponse3,
+                                       ui()->optResponse4 });
+    // No field takes a text longer than a test file may hold, so the program
+    // never writes a record it would refuse to read.
+    ui()->txtQuestion->setMaxLength(testfile::MaxTextLength);
+    for (QPlainTextEdit *response : { ui()->txtResponse1, ui()->txtResponse2, ui()->txtResponse3, ui()->txtResponse4 })
+        limitLength(response, testfile::MaxTextLength);
     return w;
 }
 
@@ -51,10 +100,7 @@ void frmCreate::connectControls()
     connect(u->cmdSave, &QPushButton::clicked, this, &frmCreate::cmdSave_Click);
     connect(u->cmdNewQuestion, &QPushButton::clicked, this, &frmCreate::cmdNewQuestion_Click);
     connect(u->cmdQuit, &QPushButton::clicked, this, &frmCreate::cmdQuit_Click);
-    connect(u->optResponse1, &QRadioButton::clicked, this, &frmCreate::optResponse1_Click);
-    connect(u->optResponse2, &QRadioButton::clicked, this, &frmCreate::optResponse2_Click);
-    connect(u->optResponse3, &QRadioButton::clicked, this, &frmCreate::optResponse3_Click);
-    connect(u->optResponse4, &QRadioButton::clicked, this, &frmCreate::optResponse4_Click);
+    connect(u->optResponse, &QButtonGroup::idClicked, this, &frmCreate::optResponse_Click);
 
     // LostFocus of the two fields, and the KeyPress handlers of the fields
     // that go into the file.
@@ -126,8 +172,17 @@ bool frmCreate::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::KeyPress && watched != ui()->txtPassword) {
         // Enter would put a line break into the text and split the record in
         // the file, so the fields that go into it discard it.
-        const int key = static_cast<QKeyEvent *>(event)->key();
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const int key = keyEvent->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+        // A full response box takes no more typing. Cutting a typed character
+        // off again afterwards would work too, but would leave Undo stuck.
+        auto *box = qobject_cast<QPlainTextEdit *>(watched);
+        const bool typesText = !keyEvent->text().isEmpty() && keyEvent->text().front().isPrint()
+                && !(keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (box && typesText && !box->textCursor().hasSelection()
+            && box->document()->characterCount() - 1 >= testfile::MaxTextLength)
             return true;
     }
     return Form::eventFilter(watched, event);
@@ -206,9 +261,7 @@ void frmCreate::txtQuestion_LostFocus()
 void frmCreate::cmdSave_Click()
 {
     auto *u = ui();
-    const std::array<QRadioButton *, 4> marks = { u->optResponse1, u->optResponse2, u->optResponse3,
-                                                  u->optResponse4 };
-    if (std::none_of(marks.begin(), marks.end(), [](QRadioButton *b) { return b->isChecked(); })) {
+    if (u->optResponse->checkedId() == -1) {
         platform().messageBox(tr("You must supply an answer for the question."),
                               PlatformServices::Plain);
         return;
@@ -265,13 +318,7 @@ void frmCreate::cmdNewQuestion_Click()
     u->txtResponse2->clear();
     u->txtResponse3->clear();
     u->txtResponse4->clear();
-    // A checked auto-exclusive button refuses to be unchecked, so the group
-    // lets go for a moment. setChecked() emits no click.
-    for (QRadioButton *mark : { u->optResponse1, u->optResponse2, u->optResponse3, u->optResponse4 }) {
-        mark->setAutoExclusive(false);
-        mark->setChecked(false);
-        mark->setAutoExclusive(true);
-    }
+    uncheckAll(u->optResponse);
     u->txtAnswer->clear();
     widget()->setWindowTitle(tr("Question ") + signPosition(QuestionNumber));
     u->cmdNewQuestion->setEnabled(false);
@@ -288,21 +335,14 @@ void frmCreate::cmdQuit_Click()
 
 void frmCreate::showMarkedResponse()
 {
-    auto *u = ui();
-    const std::array<QRadioButton *, 4> marks = { u->optResponse1, u->optResponse2, u->optResponse3,
-                                                  u->optResponse4 };
-    for (int k = 1; k <= 4; ++k) {
-        if (marks[k - 1]->isChecked())
-            u->txtAnswer->setText(QString::number(k));
-    }
+    const int marked = ui()->optResponse->checkedId();
+    if (marked != -1)
+        ui()->txtAnswer->setText(QString::number(marked));
 }
 
 void frmCreate::scramble(int response)
 {
     platform().randomizeFromClock();
-    const float r = platform().rnd();
-    Draw = static_cast<float>(testfile::drawFromUniform(r));
+    Draw = static_cast<float>(platform().drawOneTo(testfile::CodesPerResponse));
     AnswerCode = static_cast<qint16>(testfile::answerCode(response, static_cast<int>(Draw)));
 }
-
-#include "moc_frmcreate.cpp"

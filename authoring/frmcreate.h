@@ -7,6 +7,8 @@
 
 class frmBrinta;
 namespace Ui { class frmCreate; }
+// Instantiated in frmcreate.cpp, where the design class is complete.
+extern template class DesignedForm<Ui::frmCreate, QWidget>;
 
 // The authoring window: behind the authoring password, the teacher types a
 // question, its four responses and marks the correct one; Save appends the
@@ -50,6 +52,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The option group's click, by button number: the body of the four
+    // handlers above.
+    void optResponse_Click(int) { showMarkedResponse(); }
     void scramble1() { scramble(1); }
     void scramble2() { scramble(2); }
     void scramble3() { scramble(3); }

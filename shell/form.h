@@ -64,11 +64,20 @@ private:
 
 // A Form whose controls come from a Qt Designer class `UiClass` set up on a
 // `WidgetClass` top-level widget.
+//
+// A window's header only forward-declares its design class, so the members
+// that need it complete are defined below but instantiated in the window's
+// own .cpp, after its ui_*.h: the header says
+//     extern template class DesignedForm<Ui::frmTest, QWidget>;
+// and the .cpp
+//     template class DesignedForm<Ui::frmTest, QWidget>;
+// Nothing else (the moc output among it) then needs the design class.
 template <typename UiClass, typename WidgetClass>
 class DesignedForm : public Form
 {
 public:
     using Form::Form;
+    ~DesignedForm() override;
 
 protected:
     // The controls. Touching a control of an unloaded window loads it again.
@@ -83,16 +92,28 @@ protected:
     // Connects the controls' signals to the handlers; runs at every load.
     virtual void connectControls() = 0;
 
-    QWidget *createControls() override
-    {
-        auto *w = new WidgetClass;
-        m_ui = std::make_unique<UiClass>();
-        m_ui->setupUi(w);
-        connectControls();
-        return w;
-    }
-    void releaseControls() override { m_ui.reset(); }
+    QWidget *createControls() override;
+    void releaseControls() override;
 
 private:
     std::unique_ptr<UiClass> m_ui;
 };
+
+template <typename UiClass, typename WidgetClass>
+DesignedForm<UiClass, WidgetClass>::~DesignedForm() = default;
+
+template <typename UiClass, typename WidgetClass>
+QWidget *DesignedForm<UiClass, WidgetClass>::createControls()
+{
+    auto *w = new WidgetClass;
+    m_ui = std::make_unique<UiClass>();
+    m_ui->setupUi(w);
+    connectControls();
+    return w;
+}
+
+template <typename UiClass, typename WidgetClass>
+void DesignedForm<UiClass, WidgetClass>::releaseControls()
+{
+    m_ui.reset();
+}

@@ -6,6 +6,8 @@
 
 #include <QMenuBar>
 
+template class DesignedForm<Ui::frmBrinta, QMainWindow>;
+
 namespace {
 // The client area the window opens with, below the menu bar.
 constexpr QSize ClientArea(552, 357);
@@ -108,6 +110,3 @@ void frmBrinta::mnuExit_Click()
 {
     platform().endProgram();
 }
-
-// The moc output is compiled here, where the design class is complete.
-#include "moc_frmbrinta.cpp"

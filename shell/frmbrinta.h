@@ -8,6 +8,8 @@
 class CommonDialog;
 class QAction;
 namespace Ui { class frmBrinta; }
+// Instantiated in frmbrinta.cpp, where the design class is complete.
+extern template class DesignedForm<Ui::frmBrinta, QMainWindow>;
 
 // The main window: picks the test file and hands over to the test window and
 // the authoring window, which read the chosen path from CommonDialog1().

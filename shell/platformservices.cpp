@@ -1,14 +1,14 @@
 #include "shell/platformservices.h"
 
+#include "testfile/draw.h"
+
 #include <QStringList>
 
 PlatformServices::~PlatformServices() = default;
 
 int PlatformServices::drawOneTo(int n)
 {
-    // Single precision on purpose: r * n + 1 must stay below n + 1 for every r < 1.
-    const float r = rnd();
-    return static_cast<int>(r * static_cast<float>(n) + 1.0f);
+    return testfile::drawOneTo(n, rnd());
 }
 
 QStringList nameFiltersFromPairs(const QString &filter)

@@ -37,7 +37,7 @@ public:
     virtual void endProgram() = 0;
 
     void randomizeFromClock() { randomize(secondsSinceMidnight()); }
-    // A whole number 1..n from one draw, as int(r * n + 1) in single precision.
+    // A whole number 1..n from one draw of rnd() (see testfile/draw.h).
     int drawOneTo(int n);
 
     static QString applicationTitle() { return QStringLiteral("Brinta"); }

@@ -4,6 +4,7 @@
 #include "shell/fileerrorreport.h"
 #include "shell/frmbrinta.h"
 #include "shell/numberformat.h"
+#include "shell/optiongroup.h"
 #include "shell/platformservices.h"
 #include "testfile/answercodes.h"
 #include "testfile/errors.h"
@@ -11,34 +12,13 @@
 #include "testfile/record.h"
 #include "ui_frmTest.h"
 
+#include <QButtonGroup>
 #include <QRadioButton>
 
-#include <utility>
+#include <algorithm>
+#include <iterator>
 
-namespace {
-
-// The numeric value of a text as the answer check reads it: the leading
-// decimal number, sign included, after any leading blanks; 0 when there is
-// none. Held to 16 bits, as the answer numbers are.
-qint16 leadingNumber(const QString &text)
-{
-    qsizetype pos = 0;
-    while (pos < text.size() && (text.at(pos) == QLatin1Char(' ') || text.at(pos) == QLatin1Char('\t')))
-        ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text.at(pos) == QLatin1Char('-') || text.at(pos) == QLatin1Char('+'))) {
-        negative = text.at(pos) == QLatin1Char('-');
-        ++pos;
-    }
-    int value = 0;
-    for (; pos < text.size() && text.at(pos) >= QLatin1Char('0') && text.at(pos) <= QLatin1Char('9'); ++pos)
-        value = qMin(value * 10 + text.at(pos).digitValue(), 0x10000);
-    if (negative)
-        value = -value;
-    return qint16(qBound(-0x8000, value, 0x7fff));
-}
-
-} // namespace
+template class DesignedForm<Ui::frmTest, QWidget>;
 
 frmTest::frmTest(PlatformServices &platform, frmBrinta &mainWindow, QObject *parent)
     : DesignedForm(platform, parent)
@@ -61,6 +41,8 @@ QWidget *frmTest::createControls()
                 (readable.blue() + grey.blue()) / 2);
     palette.setColor(QPalette::Disabled, QPalette::Text, grey);
     w->setPalette(palette);
+    numberButtons(ui()->optResponse, { ui()->optResponse1, ui()->optResponse2, ui()->optResponse3,
+                                       ui()->optResponse4 });
     // The first control in the tab order that can take the focus: every
     // control before it is disabled or cannot be focused.
     ui()->cmdNextQuestion->setFocus();
@@ -71,26 +53,9 @@ void frmTest::connectControls()
 {
     connect(ui()->cmdNextQuestion, &QPushButton::clicked, this, &frmTest::cmdNextQuestion_Click);
     connect(ui()->cmdQuit, &QPushButton::clicked, this, &frmTest::cmdQuit_Click);
-    // clicked, not toggled: the user's choice is judged, never a value the
+    // Clicked, not toggled: the user's choice is judged, never a value the
     // program sets.
-    connect(ui()->optResponse1, &QRadioButton::clicked, this, &frmTest::optResponse1_Click);
-    connect(ui()->optResponse2, &QRadioButton::clicked, this, &frmTest::optResponse2_Click);
-    connect(ui()->optResponse3, &QRadioButton::clicked, this, &frmTest::optResponse3_Click);
-    connect(ui()->optResponse4, &QRadioButton::clicked, this, &frmTest::optResponse4_Click);
-}
-
-QRadioButton *frmTest::optResponse(int k)
-{
-    switch (k) {
-    case 1:
-        return ui()->optResponse1;
-    case 2:
-        return ui()->optResponse2;
-    case 3:
-        return ui()->optResponse3;
-    default:
-        return ui()->optResponse4;
-    }
+    connect(ui()->optResponse, &QButtonGroup::idClicked, this, &frmTest::optResponse_Click);
 }
 
 void frmTest::Form_Load()
@@ -131,7 +96,7 @@ int frmTest::showNextRecord()
 
     if (const int error = loadTestFile())
         return error;
-    putRecordsInOrder();
+    testrun::putInOrder(&Questions[1], &Questions[1] + QuestionCount, OrderDraw);
 
     // At or past the end: records removed from the file since the last press
     // can leave CurrentQuestion beyond the new count, and the table entries
@@ -171,10 +136,11 @@ int frmTest::loadTestFile()
         testfile::QuestionRecord record;
         if (const int error = reader.readRecord(&record))
             return error;
-        QuestionLine[i] = record.questionLine;
-        for (int k = 0; k < 4; ++k)
-            ResponseLine[k][i] = record.responseLines[k];
-        AnswerNumber[i] = testfile::decodeAnswer(record.answerField);
+        testrun::TestQuestion &question = Questions[i];
+        question.questionLine = record.questionLine;
+        std::copy(std::begin(record.responseLines), std::end(record.responseLines),
+                  question.responseLines.begin());
+        question.answerNumber = testfile::decodeAnswer(record.answerField);
         ++i;
         ++QuestionCount;
     }
@@ -182,50 +148,26 @@ int frmTest::loadTestFile()
     return testfile::Err::None;
 }
 
-void frmTest::putRecordsInOrder()
-{
-    if (OrderDraw != 2 && OrderDraw != 3)
-        return;
-    // An exchange sort that also swaps equal lines, so questions with the
-    // same text change places among themselves: the order a file has always
-    // been given, kept so that a test comes out the same.
-    for (int i = 1; i <= QuestionCount - 1; ++i) {
-        for (int j = i + 1; j <= QuestionCount; ++j) {
-            const bool inOrder = OrderDraw == 2 ? QuestionLine[i] < QuestionLine[j]
-                                                : QuestionLine[i] > QuestionLine[j];
-            if (!inOrder)
-                exchangeRecords(i, j);
-        }
-    }
-}
-
-void frmTest::exchangeRecords(int i, int j)
-{
-    std::swap(QuestionLine[i], QuestionLine[j]);
-    for (TextTable &responses : ResponseLine)
-        std::swap(responses[i], responses[j]);
-    std::swap(AnswerNumber[i], AnswerNumber[j]);
-}
-
 int frmTest::showRecord(int c)
 {
+    const testrun::TestQuestion &question = Questions[c];
     QString text;
-    if (const int error = testfile::textOfLine(QuestionLine[c], &text))
+    if (const int error = testfile::textOfLine(question.questionLine, &text))
         return error;
     ui()->txtQuestion->setPlainText(text);
 
     QPlainTextEdit *const responseBoxes[4] = { ui()->txtResponse1, ui()->txtResponse2,
                                                ui()->txtResponse3, ui()->txtResponse4 };
-    for (int k = 0; k < 4; ++k) {
-        if (const int error = testfile::textOfLine(ResponseLine[k][c], &text))
+    for (int k = 1; k <= 4; ++k) {
+        if (const int error = testfile::textOfLine(question.responseLines[k - 1], &text))
             return error;
-        responseBoxes[k]->setPlainText(text);
+        responseBoxes[k - 1]->setPlainText(text);
         // The button has no caption: assistive technology names it by the
         // response it picks.
-        optResponse(k + 1)->setAccessibleName(
-                text.isEmpty() ? tr("Response %1").arg(k + 1) : text);
+        ui()->optResponse->button(k)->setAccessibleName(
+                text.isEmpty() ? tr("Response %1").arg(k) : text);
     }
-    ui()->txtAnswer->setText(QString::number(AnswerNumber[c]));
+    ui()->txtAnswer->setText(QString::number(question.answerNumber));
 
     NextQuestion();
 
@@ -236,8 +178,8 @@ int frmTest::showRecord(int c)
     // Keyboard users go straight on to the responses instead of landing on
     // Quit, where the disabled button passed the focus.
     for (int k = 1; k <= 4; ++k) {
-        if (!optResponse(k)->isHidden()) {
-            optResponse(k)->setFocus(Qt::OtherFocusReason);
+        if (!ui()->optResponse->button(k)->isHidden()) {
+            ui()->optResponse->button(k)->setFocus(Qt::OtherFocusReason);
             break;
         }
     }
@@ -249,24 +191,16 @@ void frmTest::NextQuestion()
     ui()->txtFeedback->clear();
     ++CurrentQuestion;
     ++QuestionsShown;
+    QButtonGroup *buttons = ui()->optResponse;
     for (int k = 1; k <= 4; ++k)
-        optResponse(k)->setEnabled(true);
+        buttons->button(k)->setEnabled(true);
     for (int k = 1; k <= 4; ++k)
-        optResponse(k)->setVisible(false);
-    // The buttons run from 1 up to the last response that has a text; an
-    // empty response below it still gets its button.
-    if (!ui()->txtResponse4->toPlainText().isEmpty()) {
-        for (int k = 4; k >= 1; --k)
-            optResponse(k)->setVisible(true);
-    }
-    if (!ui()->txtResponse3->toPlainText().isEmpty()) {
-        for (int k = 3; k >= 1; --k)
-            optResponse(k)->setVisible(true);
-    }
-    if (!ui()->txtResponse2->toPlainText().isEmpty()) {
-        for (int k = 2; k >= 1; --k)
-            optResponse(k)->setVisible(true);
-    }
+        buttons->button(k)->setVisible(false);
+    const int shown = testrun::optionButtonsShown({ ui()->txtResponse1->toPlainText(), ui()->txtResponse2->toPlainText(),
+                                                   ui()->txtResponse3->toPlainText(),
+                                                   ui()->txtResponse4->toPlainText() });
+    for (int k = shown; k >= 1; --k)
+        buttons->button(k)->setVisible(true);
 }
 
 void frmTest::cmdQuit_Click()
@@ -282,28 +216,29 @@ void frmTest::cmdQuit_Click()
 
 void frmTest::optResponse1_Click()
 {
-    answerClicked(1);
+    optResponse_Click(1);
 }
 
 void frmTest::optResponse2_Click()
 {
-    answerClicked(2);
+    optResponse_Click(2);
 }
 
 void frmTest::optResponse3_Click()
 {
-    answerClicked(3);
+    optResponse_Click(3);
 }
 
 void frmTest::optResponse4_Click()
 {
-    answerClicked(4);
+    optResponse_Click(4);
 }
 
-void frmTest::answerClicked(int k)
+void frmTest::optResponse_Click(int k)
 {
-    CorrectResponse = leadingNumber(ui()->txtAnswer->text());
-    if (optResponse(k)->isChecked()) {
+    CorrectResponse = testrun::leadingNumber(ui()->txtAnswer->text());
+    QButtonGroup *buttons = ui()->optResponse;
+    if (buttons->checkedId() == k) {
         if (CorrectResponse == k) {
             qint16 *const counters[4] = { &Correct1, &Correct2, &Correct3, &Correct4 };
             ++*counters[k - 1];
@@ -313,16 +248,8 @@ void frmTest::answerClicked(int k)
         }
     }
     for (int b = 1; b <= 4; ++b)
-        optResponse(b)->setEnabled(false);
-    for (int b = 1; b <= 4; ++b) {
-        // An auto-exclusive button refuses to be unchecked while it is the
-        // checked one of its group; setChecked() emits no click, so no
-        // handler runs.
-        QRadioButton *button = optResponse(b);
-        button->setAutoExclusive(false);
-        button->setChecked(false);
-        button->setAutoExclusive(true);
-    }
+        buttons->button(b)->setEnabled(false);
+    uncheckAll(buttons);
     ui()->cmdNextQuestion->setEnabled(true);
     PercentEarned();
     // The next step is Next Question; without this the focus would have
@@ -335,12 +262,7 @@ void frmTest::PercentEarned()
     ui()->txtPercentage->setEnabled(false);
     CorrectAnswers = Correct1 + Correct2 + Correct3 + Correct4;
     FractionCorrect = double(CorrectAnswers) / double(QuestionsShown);
-    // The fraction as plain text first, then that text shown as a percentage
-    // with two decimals.
-    ui()->txtPercentage->setText(QString::number(FractionCorrect, 'g', 15));
-    const double shown = ui()->txtPercentage->text().toDouble();
-    ui()->txtPercentage->setText(QString::number(shown * 100.0, 'f', 2) + QLatin1Char('%'));
+    // The fraction as plain text first, then that text shown as a percentage.
+    ui()->txtPercentage->setText(testrun::plainDecimal(FractionCorrect));
+    ui()->txtPercentage->setText(testrun::percentFormat(ui()->txtPercentage->text()));
 }
-
-// The moc output is compiled here, where the design class is complete.
-#include "moc_frmtest.cpp"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/form.h"
+#include "taking/testlogic.h"
 
 #include <QString>
 #include <QWidget>
@@ -8,8 +9,9 @@
 #include <array>
 
 class frmBrinta;
-class QRadioButton;
 namespace Ui { class frmTest; }
+// Instantiated in frmtest.cpp, where the design class is complete.
+extern template class DesignedForm<Ui::frmTest, QWidget>;
 
 // The test window: one taking of a test. Every press of Next Question
 // reloads the whole test file, puts it in the order drawn when the window
@@ -59,22 +61,16 @@ private:
     int showNextRecord();
     void selectFileFirst();
     int loadTestFile();
-    void putRecordsInOrder();
-    void exchangeRecords(int i, int j);
     int showRecord(int c);
     void NextQuestion();
-    void answerClicked(int k);
+    // The body of the four click handlers; k is the clicked button's number.
+    void optResponse_Click(int k);
     void PercentEarned();
-
-    QRadioButton *optResponse(int k);
 
     frmBrinta &m_mainWindow;
 
-    // Entry n of the six tables holds record n after ordering; index 0 is
-    // unused so that the numbers match the question numbers. The tables are
-    // not cleared between presses.
-    using TextTable = std::array<QString, QuestionCapacity + 1>;
-    TextTable QuestionLine;
-    std::array<TextTable, 4> ResponseLine;
-    std::array<qint16, QuestionCapacity + 1> AnswerNumber{};
+    // Entry n holds record n after ordering; index 0 is unused so that the
+    // numbers match the question numbers. The table is not cleared between
+    // presses.
+    std::array<testrun::TestQuestion, QuestionCapacity + 1> Questions;
 };

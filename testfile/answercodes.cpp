@@ -1,12 +1,10 @@
 #include "testfile/answercodes.h"
 
-#include <cmath>
-
 namespace testfile {
 
 namespace {
 constexpr int Responses = 4;
-constexpr int Draws = 5;
+constexpr int Draws = CodesPerResponse;
 
 // Every code differs from every other and from 1..4, so each code names
 // exactly one response and decoding does not depend on the row order.
@@ -23,18 +21,6 @@ int answerCode(int response, int draw)
     if (response < 1 || response > Responses || draw < 1 || draw > Draws)
         return 0;
     return Codes[response - 1][draw - 1];
-}
-
-int drawFromUniform(float r)
-{
-    // Two statements so the compiler cannot fuse them into one rounding.
-    const float scaled = r * 5.0f;
-    const float shifted = scaled + 1.0f;
-    if (!(shifted >= 1.0f)) // below range, or NaN
-        return 1;
-    if (shifted >= 6.0f)
-        return Draws;
-    return int(shifted);
 }
 
 qint16 decodeAnswer(qint16 field)

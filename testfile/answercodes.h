@@ -11,10 +11,9 @@ namespace testfile {
 // 0 when either is out of range.
 int answerCode(int response, int draw);
 
-// The column picked by a uniform draw r with 0 <= r < 1: int(r * 5 + 1),
-// worked in single precision so that the boundaries fall exactly where the
-// float arithmetic puts them. Values outside [0, 1) are held to 1..5.
-int drawFromUniform(float r);
+// How many codes each response has: a save draws one of them with
+// drawOneTo(CodesPerResponse, r).
+constexpr int CodesPerResponse = 5;
 
 // The response number (1..4) for an answer field holding one of the row's
 // codes or the plain number; any other value comes back unchanged and then

@@ -1,6 +1,8 @@
 #include "testhelpers.h"
 
 #include "authoring/authorpassword.h"
+#include "testfile/reader.h"
+#include "testfile/record.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -98,6 +100,9 @@ private slots:
     void enterAddsNothing();
     void typedAnswerIsReplacedByMark();
     void pastedLineBreaksStayOnOneLine();
+    void fieldsTakeNoMoreThanTheLongestText_data();
+    void fieldsTakeNoMoreThanTheLongestText();
+    void longestTextsSaveAsReadableRecord();
     void saveErrorsAreReported_data();
     void saveErrorsAreReported();
     void leavingTheWindow_data();
@@ -885,6 +890,111 @@ void tst_AuthoringWindow::pastedLineBreaksStayOnOneLine()
     QTRY_VERIFY(c<QPushButton>("cmdSave")->isEnabled());
     save(0.1f);
     QCOMPARE(readFile(path), record("Pasted:first second", { "two lines", "", "copied from elsewhere", "" }, 412));
+}
+
+namespace {
+
+QString textOf(QWidget *field)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        return line->text();
+    return static_cast<QPlainTextEdit *>(field)->toPlainText();
+}
+
+void paste(QWidget *field, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace
+
+void tst_AuthoringWindow::fieldsTakeNoMoreThanTheLongestText_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    // Already in the field, with the cursor `back` characters from its end.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("back");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    const int max = testfile::MaxTextLength;
+    const QString almostFull(max - 1, QLatin1Char('a'));
+    const QString face = QStringLiteral("\U0001F600"); // two UTF-16 units
+    for (const char *field : { "txtQuestion", "txtResponse1", "txtResponse2", "txtResponse3", "txtResponse4" }) {
+        QTest::addRow("%s: typed past the limit", field)
+                << QByteArray(field) << QString() << 0 << almostFull << "xyz" << almostFull + 'x';
+        QTest::addRow("%s: pasted past the limit", field)
+                << QByteArray(field) << QString() << 0 << QString(max + 50, 'b') << "" << QString(max, 'b');
+        QTest::addRow("%s: pasted in the middle", field) << QByteArray(field) << "startend" << 3
+                                                          << QString(max, 'm') << "z"
+                                                          << "start" + QString(max - 8, 'm') + "end";
+        QTest::addRow("%s: exactly the limit", field)
+                << QByteArray(field) << QString() << 0 << QString(max, 'c') << "" << QString(max, 'c');
+    }
+    // A cut between the two halves of a character would leave half of it.
+    QTest::addRow("txtResponse2: cut at a character of two units")
+            << QByteArray("txtResponse2") << "a" << 0 << face.repeated(max) << "" << 'a' + face.repeated(max / 2 - 1);
+}
+
+void tst_AuthoringWindow::fieldsTakeNoMoreThanTheLongestText()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, before);
+    QFETCH(int, back);
+    QFETCH(QString, pasted);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QVERIFY(openWindow(path));
+    QVERIFY(unlock(QStringLiteral("n")));
+    auto *w = c<QWidget>(field.constData());
+    QTest::mouseClick(w, Qt::LeftButton);
+    QTest::keyClicks(w, before);
+    for (int i = 0; i < back; ++i)
+        QTest::keyClick(w, Qt::Key_Left);
+    paste(w, pasted);
+    QTest::keyClicks(w, typed);
+    QCOMPARE(textOf(w).size(), expected.size());
+    QCOMPARE(textOf(w), expected);
+
+    // Undo takes the edit back and Redo brings the cut text again: the cut
+    // is no step of its own that would leave Undo stuck at the limit.
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(textOf(w) != expected);
+    QCOMPARE_LE(textOf(w).size(), testfile::MaxTextLength);
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(textOf(w), expected);
+    QVERIFY(p->platform.boxes.isEmpty());
+}
+
+void tst_AuthoringWindow::longestTextsSaveAsReadableRecord()
+{
+    // Three bytes each in the file: the most a character of one unit takes.
+    const QString euros(testfile::MaxTextLength + 10, QChar(0x20AC));
+    const QString kept = euros.left(testfile::MaxTextLength);
+    QVERIFY(openWindow(path));
+    QVERIFY(unlock(QStringLiteral("n")));
+    for (const char *field : { "txtQuestion", "txtResponse1", "txtResponse2", "txtResponse3", "txtResponse4" }) {
+        QTest::mouseClick(c<QWidget>(field), Qt::LeftButton);
+        paste(c<QWidget>(field), euros);
+        QCOMPARE(textOf(c<QWidget>(field)), kept);
+    }
+    QTest::mouseClick(c<QRadioButton>("optResponse3"), Qt::LeftButton);
+    QTRY_VERIFY(c<QPushButton>("cmdSave")->isEnabled());
+    save(0.0f);
+    QVERIFY(p->platform.boxes.isEmpty());
+
+    // The program reads back what it wrote.
+    testfile::TestFileReader reader;
+    QCOMPARE(reader.open(path), 0);
+    testfile::QuestionRecord saved;
+    QCOMPARE(reader.readRecord(&saved), 0);
+    QVERIFY(reader.atEnd());
+    const QString line = '"' + kept + '"';
+    QCOMPARE(saved.questionLine, line);
+    for (const QString &response : saved.responseLines)
+        QCOMPARE(response, line);
+    QCOMPARE(saved.answerField, qint16(399));
 }
 
 void tst_AuthoringWindow::saveErrorsAreReported_data()

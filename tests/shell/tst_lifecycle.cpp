@@ -58,6 +58,37 @@ private:
     QPushButton *m_button = nullptr;
 };
 
+// A design class as uic makes them, counting how many are alive.
+namespace Ui {
+class Designed
+{
+public:
+    static inline int alive = 0;
+    Designed() { ++alive; }
+    ~Designed() { --alive; }
+    QPushButton *cmdGo = nullptr;
+    void setupUi(QWidget *w) { cmdGo = new QPushButton(QStringLiteral("Go"), w); }
+};
+} // namespace Ui
+
+// A window whose controls come from that design.
+class DesignedSample : public DesignedForm<Ui::Designed, QWidget>
+{
+public:
+    using DesignedForm::DesignedForm;
+
+    int loads = 0;
+    int clicks = 0;
+    QPushButton *cmdGo() { return ui()->cmdGo; }
+
+protected:
+    void connectControls() override
+    {
+        connect(ui()->cmdGo, &QPushButton::clicked, this, [this] { ++clicks; });
+    }
+    void Form_Load() override { ++loads; }
+};
+
 class tst_Lifecycle : public QObject
 {
     Q_OBJECT
@@ -67,6 +98,7 @@ private slots:
     void cleanup();
     void unloadDestroysControlsButKeepsFields();
     void touchingAControlLoadsAgain();
+    void designedControlsComeAndGoWithTheWindow();
     void hideKeepsEverything();
     void modalShowReturnsOnHideOrUnload_data();
     void modalShowReturnsOnHideOrUnload();
@@ -125,6 +157,36 @@ void tst_Lifecycle::touchingAControlLoadsAgain()
     form->load();
     form->show();
     QCOMPARE(form->loads, 2);
+}
+
+void tst_Lifecycle::designedControlsComeAndGoWithTheWindow()
+{
+    DesignedSample sample(platform);
+    QVERIFY(!sample.isLoaded());
+    // Touching a control loads the window: design, handlers and Form_Load.
+    QPushButton *first = sample.cmdGo();
+    QVERIFY(first);
+    QVERIFY(sample.isLoaded());
+    QCOMPARE(sample.loads, 1);
+    QCOMPARE(Ui::Designed::alive, 1);
+    QTest::mouseClick(first, Qt::LeftButton);
+    QCOMPARE(sample.clicks, 1);
+
+    QPointer<QPushButton> old = first;
+    sample.unload();
+    QCOMPARE(Ui::Designed::alive, 0);
+    QVERIFY(!sample.isLoaded());
+
+    // The next touch builds everything afresh and connects it once.
+    QPushButton *second = sample.cmdGo();
+    QVERIFY(sample.isLoaded());
+    QCOMPARE(sample.loads, 2);
+    QCOMPARE(Ui::Designed::alive, 1);
+    QVERIFY(second != old.data());
+    QTest::mouseClick(second, Qt::LeftButton);
+    QCOMPARE(sample.clicks, 2);
+    settle();
+    QVERIFY(old.isNull());
 }
 
 void tst_Lifecycle::hideKeepsEverything()

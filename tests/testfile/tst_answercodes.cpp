@@ -1,4 +1,5 @@
 #include "testfile/answercodes.h"
+#include "testfile/draw.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -65,40 +66,51 @@ void TestAnswerCodes::codeTable()
     QFETCH(float, r);
     QFETCH(int, code);
 
-    QCOMPARE(answerCode(response, drawFromUniform(r)), code);
+    QCOMPARE(answerCode(response, drawOneTo(CodesPerResponse, r)), code);
 }
 
 // The draw is worked in single precision: just below 0.2 the product
 // rounds up to the next column, where double precision would not.
 void TestAnswerCodes::drawBoundaries_data()
 {
+    QTest::addColumn<int>("n");
     QTest::addColumn<float>("r");
     QTest::addColumn<int>("draw");
 
     const auto below = [](float x) { return std::nextafter(x, 0.0f); };
-    QTest::addRow("0") << 0.0f << 1;
-    QTest::addRow("0.1999999") << 0.1999999f << 1;
-    QTest::addRow("two below 0.2") << below(below(0.2f)) << 1;
-    QTest::addRow("one below 0.2 rounds up") << below(0.2f) << 2;
-    QTest::addRow("0.2") << 0.2f << 2;
-    QTest::addRow("two below 0.4") << below(below(0.4f)) << 2;
-    QTest::addRow("one below 0.4 rounds up") << below(0.4f) << 3;
-    QTest::addRow("one below 0.6") << below(0.6f) << 3;
-    QTest::addRow("0.6") << 0.6f << 4;
-    QTest::addRow("two below 0.8") << below(below(0.8f)) << 4;
-    QTest::addRow("one below 0.8 rounds up") << below(0.8f) << 5;
-    QTest::addRow("largest below 1") << below(1.0f) << 5;
-    QTest::addRow("negative held to 1") << -0.5f << 1;
-    QTest::addRow("1 held to 5") << 1.0f << 5;
-    QTest::addRow("NaN held to 1") << std::numeric_limits<float>::quiet_NaN() << 1;
+    QTest::addRow("0") << 5 << 0.0f << 1;
+    QTest::addRow("0.1999999") << 5 << 0.1999999f << 1;
+    QTest::addRow("two below 0.2") << 5 << below(below(0.2f)) << 1;
+    QTest::addRow("one below 0.2 rounds up") << 5 << below(0.2f) << 2;
+    QTest::addRow("0.2") << 5 << 0.2f << 2;
+    QTest::addRow("two below 0.4") << 5 << below(below(0.4f)) << 2;
+    QTest::addRow("one below 0.4 rounds up") << 5 << below(0.4f) << 3;
+    QTest::addRow("one below 0.6") << 5 << below(0.6f) << 3;
+    QTest::addRow("0.6") << 5 << 0.6f << 4;
+    QTest::addRow("two below 0.8") << 5 << below(below(0.8f)) << 4;
+    QTest::addRow("one below 0.8 rounds up") << 5 << below(0.8f) << 5;
+    QTest::addRow("largest below 1") << 5 << below(1.0f) << 5;
+    QTest::addRow("negative held to 1") << 5 << -0.5f << 1;
+    QTest::addRow("1 held to 5") << 5 << 1.0f << 5;
+    QTest::addRow("NaN held to 1") << 5 << std::numeric_limits<float>::quiet_NaN() << 1;
+    // The test window's order: three ways.
+    QTest::addRow("order: 0") << 3 << 0.0f << 1;
+    QTest::addRow("order: 0.3") << 3 << 0.3f << 1;
+    QTest::addRow("order: 0.34") << 3 << 0.34f << 2;
+    QTest::addRow("order: 0.5") << 3 << 0.5f << 2;
+    QTest::addRow("order: 0.67") << 3 << 0.67f << 3;
+    QTest::addRow("order: largest below 1") << 3 << below(1.0f) << 3;
+    QTest::addRow("order: 1 held to 3") << 3 << 1.0f << 3;
+    QTest::addRow("order: NaN held to 1") << 3 << std::numeric_limits<float>::quiet_NaN() << 1;
 }
 
 void TestAnswerCodes::drawBoundaries()
 {
+    QFETCH(int, n);
     QFETCH(float, r);
     QFETCH(int, draw);
 
-    QCOMPARE(drawFromUniform(r), draw);
+    QCOMPARE(drawOneTo(n, r), draw);
 }
 
 void TestAnswerCodes::decode_data()

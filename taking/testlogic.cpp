@@ -1,0 +1,58 @@
+#include "taking/testlogic.h"
+
+#include <utility>
+
+namespace testrun {
+
+void putInOrder(TestQuestion *first, TestQuestion *last, int orderDraw)
+{
+    if (orderDraw != 2 && orderDraw != 3)
+        return;
+    for (TestQuestion *i = first; i != last; ++i) {
+        for (TestQuestion *j = i + 1; j != last; ++j) {
+            const bool inOrder = orderDraw == 2 ? i->questionLine < j->questionLine
+                                                : i->questionLine > j->questionLine;
+            if (!inOrder)
+                std::swap(*i, *j);
+        }
+    }
+}
+
+int optionButtonsShown(const std::array<QString, 4> &responseTexts)
+{
+    for (int k = 4; k >= 2; --k) {
+        if (!responseTexts[k - 1].isEmpty())
+            return k;
+    }
+    return 0;
+}
+
+qint16 leadingNumber(const QString &text)
+{
+    qsizetype pos = 0;
+    while (pos < text.size() && (text.at(pos) == QLatin1Char(' ') || text.at(pos) == QLatin1Char('\t')))
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text.at(pos) == QLatin1Char('-') || text.at(pos) == QLatin1Char('+'))) {
+        negative = text.at(pos) == QLatin1Char('-');
+        ++pos;
+    }
+    int value = 0;
+    for (; pos < text.size() && text.at(pos) >= QLatin1Char('0') && text.at(pos) <= QLatin1Char('9'); ++pos)
+        value = qMin(value * 10 + text.at(pos).digitValue(), 0x10000);
+    if (negative)
+        value = -value;
+    return qint16(qBound(-0x8000, value, 0x7fff));
+}
+
+QString plainDecimal(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+QString percentFormat(const QString &numberText)
+{
+    return QString::number(numberText.toDouble() * 100.0, 'f', 2) + QLatin1Char('%');
+}
+
+} // namespace testrun

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The rules of one test run, apart from the window that shows it: the order
+// the questions come in, which option buttons a question gets, the correct
+// response as the answer check reads it, and the percentage text.
+namespace testrun {
+
+// One question as the test window holds it: the five text lines as read,
+// quotes included, and the answer field decoded to a response number.
+struct TestQuestion
+{
+    QString questionLine;
+    std::array<QString, 4> responseLines;
+    qint16 answerNumber = 0;
+};
+
+// Puts the questions [first, last) in the order of `orderDraw`: 1 keeps the
+// file's order, 2 sorts the question lines ascending and 3 descending, by
+// character code (capitals before small letters). An exchange sort that also
+// swaps equal lines, so questions with the same text change places among
+// themselves: the order a file has always been given, kept so that a test
+// comes out the same. Each question moves whole, answer included.
+void putInOrder(TestQuestion *first, TestQuestion *last, int orderDraw);
+
+// How many option buttons, from button 1 on, a question gets: up to the last
+// of responses 2..4 that has a text; an empty response below it still gets
+// its button. No response after the first: no button at all.
+int optionButtonsShown(const std::array<QString, 4> &responseTexts);
+
+// The numeric value of a text as the answer check reads it: the leading
+// decimal number, sign included, after any leading blanks; 0 when there is
+// none. Held to 16 bits, as the answer numbers are.
+qint16 leadingNumber(const QString &text);
+
+// A fraction as plain decimal text, no leading space: 0.5, 1, 0,
+// 0.666666666666667.
+QString plainDecimal(double value);
+
+// A number's text in the percent format: the number times 100 with exactly
+// two decimals and the percent sign right behind it: "66.67%".
+QString percentFormat(const QString &numberText);
+
+} // namespace testrun
