@@ -27,8 +27,6 @@
 #include <array>
 #include <limits>
 
-template class DesignedForm<Ui::frmCreate, QWidget>;
-
 namespace {
 
 // Holds a multi-line box to `maxLength` characters however the text comes
@@ -346,3 +344,6 @@ void frmCreate::scramble(int response)
     Draw = static_cast<float>(platform().drawOneTo(testfile::CodesPerResponse));
     AnswerCode = static_cast<qint16>(testfile::answerCode(response, static_cast<int>(Draw)));
 }
+
+// The design class is complete here, so its holder is instantiated here.
+template class DesignedForm<Ui::frmCreate, QWidget>;

@@ -6,8 +6,6 @@
 
 #include <QMenuBar>
 
-template class DesignedForm<Ui::frmBrinta, QMainWindow>;
-
 namespace {
 // The client area the window opens with, below the menu bar.
 constexpr QSize ClientArea(552, 357);
@@ -110,3 +108,6 @@ void frmBrinta::mnuExit_Click()
 {
     platform().endProgram();
 }
+
+// The design class is complete here, so its holder is instantiated here.
+template class DesignedForm<Ui::frmBrinta, QMainWindow>;

@@ -18,8 +18,6 @@
 #include <algorithm>
 #include <iterator>
 
-template class DesignedForm<Ui::frmTest, QWidget>;
-
 frmTest::frmTest(PlatformServices &platform, frmBrinta &mainWindow, QObject *parent)
     : DesignedForm(platform, parent)
     , m_mainWindow(mainWindow)
@@ -266,3 +264,6 @@ void frmTest::PercentEarned()
     ui()->txtPercentage->setText(testrun::plainDecimal(FractionCorrect));
     ui()->txtPercentage->setText(testrun::percentFormat(ui()->txtPercentage->text()));
 }
+
+// The design class is complete here, so its holder is instantiated here.
+template class DesignedForm<Ui::frmTest, QWidget>;
