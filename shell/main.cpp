@@ -1,11 +1,14 @@
 #include "authoring/authorpassword.h"
 #include "authoring/frmcreate.h"
+#include "exchange/exchangecommands.h"
 #include "shell/application.h"
 #include "shell/frmbrinta.h"
 #include "shell/qtplatformservices.h"
 #include "taking/frmtest.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QTextStream>
 
 #include <cstdio>
 #include <cstring>
@@ -23,6 +26,16 @@ const char HelpText[] =
         "                         password and store a salted hash of it in\n"
         "                         ~/.config/brinta/brinta.conf. The password\n"
         "                         itself is never stored.\n"
+        "  --export <gift|aiken|moodlexml> [--output <file>] <testfile>\n"
+        "                         Write the questions of <testfile> as GIFT,\n"
+        "                         Aiken or Moodle XML, to <file> or standard\n"
+        "                         output. Example:\n"
+        "                         brinta --export gift --output quiz.gift test.txt\n"
+        "  --import <gift|aiken|kvtml> <source> <testfile>\n"
+        "                         Append the single-answer multiple-choice\n"
+        "                         questions of <source> to <testfile>; every\n"
+        "                         question skipped is named with its line.\n"
+        "                         Example: brinta --import aiken quiz.txt test.txt\n"
         "  -h, --help             Show this help.\n"
         "  -v, --version          Show the version.\n";
 
@@ -43,6 +56,23 @@ int main(int argc, char *argv[])
             std::printf("brinta %s\n", BRINTA_VERSION);
             return 0;
         }
+    }
+
+    // Export and import need no display either.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (exchange::exchangeRequested(arguments)) {
+        QCoreApplication app(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        QCommandLineParser parser;
+        exchange::addExchangeOptions(parser);
+        if (!parser.parse(QCoreApplication::arguments())) {
+            err << "brinta: " << parser.errorText() << "\n\n" << HelpText;
+            return 2;
+        }
+        return exchange::runExchangeCommand(parser, out, err);
     }
 
     QApplication app(argc, argv);
