@@ -433,6 +433,9 @@ ImportOutcome parseKvtml(const QByteArray &bytes, QRandomGenerator &random)
     QSet<QString> seen;
     QList<Entry> usable;
     for (const Entry &entry : std::as_const(entries)) {
+        // A blank row of the vocabulary is no question.
+        if (entry.term.isEmpty() && entry.meaning.isEmpty())
+            continue;
         QString why;
         if (entry.term.isEmpty())
             why = tr("an entry without a term");
