@@ -11,6 +11,11 @@ packages=(
     clang libclang-rt-14-dev
     desktop-file-utils
 )
+# The GIFT export is checked against a parser from the npm registry. A
+# Node.js that brings its own npm is left as it is.
+if ! command -v npm >/dev/null 2>&1; then
+    packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
