@@ -30,11 +30,15 @@ QString gift(const Question &q, QList<Note> *skipped, QList<Note> *warnings)
         skipped->append({ q.line, tr("fewer than two responses with text") });
         return {};
     }
+    // GIFT has no escape for these two.
+    static const QRegularExpression weightLike(QStringLiteral("^\\s*%-?[0-9.]+%"));
     for (const QString &choice : q.choices) {
-        // Any "->" makes GIFT readers take the question for a matching one,
-        // and GIFT has no escape for it.
         if (choice.contains(QLatin1String("->"))) {
             skipped->append({ q.line, tr("a response holds \"->\", which GIFT reads as a matching question") });
+            return {};
+        }
+        if (weightLike.match(choice).hasMatch()) {
+            skipped->append({ q.line, tr("a response starts like %50%, which GIFT reads as a weight") });
             return {};
         }
     }

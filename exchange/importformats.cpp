@@ -93,12 +93,66 @@ QString unescapeGift(const QString &text)
     return oneLine(out);
 }
 
-QString withoutFormatMarker(const QString &text)
+// The text markup of HTML, the format question banks export in: tags
+// dropped, line-breaking ones as spaces, and character references resolved.
+QString plainFromHtml(const QString &html)
+{
+    static const QRegularExpression breaks(QStringLiteral("<\\s*(br|/p|/div|/li)\\b[^>]*>"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression reference(QStringLiteral("&(#[0-9]+|#[xX][0-9a-fA-F]+|[a-zA-Z]+);"));
+    QString text = html;
+    text.replace(breaks, QStringLiteral(" "));
+    text.remove(tags);
+    QString out;
+    qsizetype last = 0;
+    for (auto it = reference.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(text).mid(last, m.capturedStart() - last);
+        const QString name = m.captured(1);
+        char32_t code = 0;
+        if (name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive))
+            code = name.mid(2).toUInt(nullptr, 16);
+        else if (name.startsWith(QLatin1Char('#')))
+            code = name.mid(1).toUInt();
+        else if (name == QLatin1String("amp"))
+            code = '&';
+        else if (name == QLatin1String("lt"))
+            code = '<';
+        else if (name == QLatin1String("gt"))
+            code = '>';
+        else if (name == QLatin1String("quot"))
+            code = '"';
+        else if (name == QLatin1String("apos"))
+            code = '\'';
+        else if (name == QLatin1String("nbsp"))
+            code = 0xA0;
+        if (code != 0 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF))
+            out += QString::fromUcs4(&code, 1);
+        else
+            out += m.captured(0);
+        last = m.capturedEnd();
+    }
+    out += QStringView(text).mid(last);
+    return out;
+}
+
+// A GIFT text with its optional [format] marker; texts without one take
+// `inherited`, as answers take the question's format.
+QString giftText(const QString &raw, bool *html, bool inherited = false)
 {
     static const QRegularExpression marker(QStringLiteral("^\\s*\\[(html|moodle|plain|markdown)\\]"),
                                            QRegularExpression::CaseInsensitiveOption);
-    QString out = text;
-    return out.remove(marker);
+    QString text = raw;
+    const QRegularExpressionMatch m = marker.match(text);
+    *html = inherited;
+    if (m.hasMatch()) {
+        const QString format = m.captured(1).toLower();
+        *html = format == QLatin1String("html") || format == QLatin1String("moodle");
+        text.remove(0, m.capturedLength());
+    }
+    text = unescapeGift(text);
+    return *html ? oneLine(plainFromHtml(text)) : text;
 }
 
 struct GiftAnswer
@@ -111,7 +165,7 @@ struct GiftAnswer
 
 // Sorts out the part between the braces; returns why it is no single-answer
 // multiple-choice question, or an empty string and fills *q.
-QString giftChoices(QString answers, Question *q)
+QString giftChoices(QString answers, bool html, Question *q)
 {
     const qsizetype general = findUnescaped(answers, u"####");
     if (general >= 0)
@@ -160,7 +214,8 @@ QString giftChoices(QString answers, Question *q)
             body.truncate(feedback);
         if (a.equals && findUnescaped(body, u"->") >= 0)
             return tr("a matching question");
-        a.text = unescapeGift(body);
+        bool answerHtml = false;
+        a.text = giftText(body, &answerHtml, html);
         list.append(a);
         i = end;
     }
@@ -211,12 +266,14 @@ void giftBlock(const QString &block, int line, ImportOutcome *outcome)
     }
     Question q;
     q.line = line;
-    const QString before = unescapeGift(withoutFormatMarker(text.left(open)));
-    const QString after = unescapeGift(text.mid(close + 1));
+    bool html = false;
+    const QString before = giftText(text.left(open), &html);
+    bool afterHtml = false;
+    const QString after = giftText(text.mid(close + 1), &afterHtml, html);
     // The missing-word form: the answers stand where the blank goes.
     q.text = after.isEmpty() ? before : before + QLatin1String(" _____ ") + after;
     q.text = q.text.trimmed();
-    const QString why = giftChoices(text.mid(open + 1, close - open - 1), &q);
+    const QString why = giftChoices(text.mid(open + 1, close - open - 1), html, &q);
     if (!why.isEmpty()) {
         outcome->skipped.append({ line, why });
         return;

@@ -226,6 +226,11 @@ void tst_ExchangeFormats::exportsGift_data()
             << Notes{ { 13, "exported without a right answer: its answer field names no response that holds text" } };
     QTest::addRow("one response would read as short answer")
             << question("Q", { "a" }, 0, 7) << "" << Notes{ { 7, "fewer than two responses with text" } } << Notes();
+    QTest::addRow("weight-like start would read as a weight")
+            << question("Q", { "a", " %50% off" }, 0, 25) << ""
+            << Notes{ { 25, "a response starts like %50%, which GIFT reads as a weight" } } << Notes();
+    QTest::addRow("percent elsewhere is fine")
+            << question("Q", { "50%", "a %5%" }, 0) << "[plain]Q {\n\t=50%\n\t~a %5%\n}\n\n" << Notes() << Notes();
     QTest::addRow("arrow would read as matching")
             << question("Q", { "a -> b", "c" }, 0, 19) << ""
             << Notes{ { 19, "a response holds \"->\", which GIFT reads as a matching question" } } << Notes();
@@ -347,6 +352,11 @@ void tst_ExchangeFormats::importsGift_data()
             << "$CATEGORY: top/x\n\nQ {=a ~b}" << Seen{ "Q", { "a", "b" }, "a" } << 3;
     QTest::addRow("CR LF line ends and scripts")
             << "// x\r\n\r\nΠοιο; {\r\n=日本\r\n~Ελλάδα\r\n}\r\n" << Seen{ "Ποιο;", { "日本", "Ελλάδα" }, "日本" } << 3;
+    QTest::addRow("HTML as question banks export it")
+            << "::Q1::[html]<p>Is 3 &lt; 5 &amp;&nbsp;&#8364;&#x1F642;?<br>Pick</p>{\n=<b>yes</b>\n~no &amp; never\n~[plain]<i>\n}"
+            << Seen{ "Is 3 < 5 &\u00a0€🙂? Pick", { "yes", "no & never", "<i>" }, "yes" } << 1;
+    QTest::addRow("markup kept as text without a format marker")
+            << "Is <b>x</b> bold? {=<b>yes</b> ~no}" << Seen{ "Is <b>x</b> bold?", { "<b>yes</b>", "no" }, "<b>yes</b>" } << 1;
     QTest::addRow("four choices, the longest text allowed")
             << QString("%1 {~a ~b ~c =%1}").arg(LongestAllowed) << Seen{ LongestAllowed, { "a", "b", "c", LongestAllowed }, LongestAllowed } << 1;
 }
