@@ -25,8 +25,8 @@ QString tooFew() { return tr("fewer than two choices"); }
 QString moreThanOneRight() { return tr("more than one right answer"); }
 QString noRight() { return tr("no right answer"); }
 
-// Questions whose line breaks become spaces, as the file keeps one line per
-// text.
+// A text with its line breaks as spaces, trimmed: the test file keeps each
+// text on one line.
 QString oneLine(QString text)
 {
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
@@ -159,7 +159,6 @@ struct GiftAnswer
 {
     bool equals = false;
     double weight = 0;
-    bool weighted = false;
     QString text;
 };
 
@@ -203,7 +202,6 @@ QString giftChoices(QString answers, bool html, Question *q)
         static const QRegularExpression weight(QStringLiteral("^\\s*%(-?[0-9]+(?:\\.[0-9]+)?)%"));
         const QRegularExpressionMatch m = weight.match(body);
         if (m.hasMatch()) {
-            a.weighted = true;
             a.weight = m.captured(1).toDouble();
             body.remove(0, m.capturedLength());
         } else {

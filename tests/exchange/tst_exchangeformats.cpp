@@ -393,6 +393,8 @@ void tst_ExchangeFormats::skipsGift_data()
     row("essay", "Write about your summer.{}", "an essay question");
     row("numerical", "When was Grant born?{#1822:5}", "a numerical question");
     row("description", "Just some text.", "a description, with no answers");
+    row("text before the first answer", "Q {a ~b =c}", "answers that do not start with ~ or =");
+    row("unclosed title", "::T Q {=a ~b}", "a question title without its closing ::");
     row("unclosed answers", "Q {=a ~b", "answers opened with { but never closed with }");
     row("five choices", "Q {=a ~b ~c ~d ~e}", "more than four choices; a test question has four responses");
     row("two right", "Q {=a =b ~c}", "more than one right answer");
