@@ -57,6 +57,10 @@ int writeOutput(const QString &output, const QByteArray &bytes, QTextStream &err
         }
         return 0;
     }
+    if (QFileInfo(output).isDir()) {
+        err << located(output, 0, testfile::fileErrorMessage(testfile::Err::PathFileAccessError)) << Qt::endl;
+        return 1;
+    }
     // A half-written export would look like a whole one.
     QSaveFile file(output);
     errno = 0;

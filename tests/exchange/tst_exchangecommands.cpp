@@ -78,6 +78,8 @@ private slots:
     void exportWritesTheOutputFile();
     void exportReportsReadErrors_data();
     void exportReportsReadErrors();
+    void exportReportsWriteErrors_data();
+    void exportReportsWriteErrors();
     void exportNeverOverwritesTheTestFile();
     void importReportsAndCounts_data();
     void importReportsAndCounts();
@@ -165,6 +167,29 @@ void tst_ExchangeCommands::exportReportsReadErrors()
     QCOMPARE(run.err, message + "\nNothing exported.\n");
     QCOMPARE(run.status, 1);
     QVERIFY(!QFile::exists("out.gift"));
+}
+
+void tst_ExchangeCommands::exportReportsWriteErrors_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("message");
+
+    QTest::addRow("missing folder") << "missing/out.gift" << "missing/out.gift: Path not found";
+    QTest::addRow("a folder") << "folder" << "folder: Path/File Access Error";
+}
+
+void tst_ExchangeCommands::exportReportsWriteErrors()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, message);
+
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    QVERIFY(QDir().mkdir("folder"));
+    QVERIFY(fixtures::writeBytes("test.txt", fixtures::record("Q", { "a", "b", "", "" }, 1)));
+    const Run run = runExport("test.txt", ExportFormat::Gift, output);
+    QCOMPARE(run.err, message + "\nNothing exported.\n");
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QDir("folder").entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
 void tst_ExchangeCommands::exportNeverOverwritesTheTestFile()
