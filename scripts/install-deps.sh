@@ -13,6 +13,11 @@ packages=(
     qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-translations-l10n
     appstream lintian dpkg-dev fakeroot binutils
 )
+# The GIFT export is checked against a parser from the npm registry. A
+# Node.js that brings its own npm is left as it is.
+if ! command -v npm >/dev/null 2>&1; then
+    packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

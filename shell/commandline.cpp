@@ -1,7 +1,10 @@
 #include "shell/commandline.h"
 
+#include "exchange/exchangecommands.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTextStream>
 
 namespace {
 
@@ -29,16 +32,27 @@ constexpr QtOption QtWindowOptions[] = {
     { "nograb", false },      { "dograb", false },            { "sync", false },
 };
 
-} // namespace
-
-CommandLineRequest parseCommandLine(const QStringList &arguments)
+struct ProgramOptions
 {
-    QCommandLineParser parser;
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QCommandLineOption setPassword;
+    QCommandLineOption system;
+};
+
+// Every option the program knows, in the order --help lists them.
+ProgramOptions addProgramOptions(QCommandLineParser &parser)
+{
     // Qt's window options are single-dash words (-platform xcb).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
             CommandLine::tr("Write classroom multiple-choice tests and take them.\n"
-               "Without an option, opens the main window."));
+               "Without an option, opens the main window.")
+            + QLatin1String("\n\n") + CommandLine::tr("Examples:")
+            + QLatin1String("\n  brinta --export gift --output quiz.gift test.txt"
+                            "\n  brinta --export moodlexml test.txt > quiz.xml"
+                            "\n  brinta --import aiken quiz.txt test.txt"
+                            "\n  brinta --import kvtml vocabulary.kvtml test.txt"));
 
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
                                   CommandLine::tr("Show this help."));
@@ -56,6 +70,7 @@ CommandLineRequest parseCommandLine(const QStringList &arguments)
                "It then replaces each user's own password."));
     parser.addOption(setPassword);
     parser.addOption(system);
+    exchange::addExchangeOptions(parser);
     parser.addOption(help);
     parser.addOption(version);
     for (const QtOption &qt : QtWindowOptions) {
@@ -65,6 +80,15 @@ CommandLineRequest parseCommandLine(const QStringList &arguments)
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+    return { help, version, setPassword, system };
+}
+
+} // namespace
+
+CommandLineRequest parseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const auto [help, version, setPassword, system] = addProgramOptions(parser);
 
     // New options slot in here and in CommandLineRequest::Action; main()
     // runs each action.
@@ -77,6 +101,11 @@ CommandLineRequest parseCommandLine(const QStringList &arguments)
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
+    // Export and import check their own files and formats.
+    if (exchange::exchangeRequested(parser)) {
+        request.action = CommandLineRequest::Action::Exchange;
+        return request;
+    }
     if (!parser.positionalArguments().isEmpty())
         return usageError(CommandLine::tr("Unknown argument '%1'.")
                                   .arg(parser.positionalArguments().constFirst()));
@@ -99,6 +128,17 @@ CommandLineRequest parseCommandLine(const QStringList &arguments)
         return request;
     }
     return request;
+}
+
+int runExchange(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    addProgramOptions(parser);
+    parser.process(arguments);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return exchange::runExchangeCommand(parser, out, err);
 }
 
 bool displayAvailable(const QStringList &arguments)

@@ -12,6 +12,7 @@ struct CommandLineRequest
         ShowHelp,           // print `text` on stdout, exit 0
         ShowVersion,        // print `text` on stdout, exit 0
         SetAuthorPassword,  // ask for the password on the terminal
+        Exchange,           // --export or --import: runExchange()
         UsageError,         // print `text` on stderr, exit 2
     };
 
@@ -25,6 +26,10 @@ struct CommandLineRequest
 // them). Qt's own window options (-platform, -style, ...) are accepted here
 // and left for QApplication to take.
 CommandLineRequest parseCommandLine(const QStringList &arguments);
+
+// Runs the export or import that `arguments` ask for and returns the exit
+// status. Needs no display.
+int runExchange(const QStringList &arguments);
 
 // True when the windows can be shown: a display in the environment for the
 // platform Qt will use (-platform, QT_QPA_PLATFORM, X11 or Wayland by

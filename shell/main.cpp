@@ -40,6 +40,8 @@ std::optional<int> runWithoutDisplay(int &argc, char **argv)
             return 1;
         }
         return setAuthorPasswordFromTerminal(stdin, stdout);
+    case CommandLineRequest::Action::Exchange:
+        return runExchange(QCoreApplication::arguments());
     case CommandLineRequest::Action::OpenWindows:
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -60,5 +61,17 @@ QByteArray encodeRecord(const QString &question, const QStringList &responses, q
 // socket, 64 an empty name, 5 when `responses` does not hold four texts.
 int appendRecord(const QString &path, const QString &question, const QStringList &responses,
                  qint16 answerCode, FileSystemCalls &calls = FileSystemCalls::inEffect());
+
+// One record to append: the question, its four responses, its answer code.
+struct NewRecord
+{
+    QString question;
+    QStringList responses;
+    qint16 answerCode = 0;
+};
+
+// Appends several records and returns an error number (those of
+// appendRecord()). Stops at the first record that fails.
+int appendRecords(const QString &path, const QList<NewRecord> &records);
 
 } // namespace testfile

@@ -1,0 +1,274 @@
+#include "exchange/exchangecommands.h"
+
+#include "exchange/exportformats.h"
+#include "exchange/importformats.h"
+
+#include "testfile/errors.h"
+#include "testfile/linescan.h"
+#include "testfile/reader.h"
+#include "testfile/writer.h"
+
+#include "testfile/answercodes.h"
+#include "testfile/draw.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace exchange {
+
+namespace {
+
+const QString ExportOption = QStringLiteral("export");
+const QString ImportOption = QStringLiteral("import");
+const QString OutputOption = QStringLiteral("output");
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("exchange", text);
+}
+
+// "file:line: text", or "file: text" without a line.
+QString located(const QString &file, int line, const QString &text)
+{
+    return line > 0 ? QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(text)
+                    : QStringLiteral("%1: %2").arg(file, text);
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo fa(a), fb(b);
+    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
+int writeOutput(const QString &output, const QByteArray &bytes, QTextStream &err)
+{
+    if (output.isEmpty() || output == QLatin1String("-")) {
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()) {
+            err << located(tr("standard output"), 0, out.errorString()) << Qt::endl;
+            return 1;
+        }
+        return 0;
+    }
+    if (QFileInfo(output).isDir()) {
+        err << located(output, 0, testfile::fileErrorMessage(testfile::Err::PathFileAccessError)) << Qt::endl;
+        return 1;
+    }
+    // A half-written export would look like a whole one.
+    QSaveFile file(output);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        const int error = errno != 0 ? testfile::errorFromErrno(errno, output) : 0;
+        err << located(output, 0, error != 0 ? testfile::fileErrorMessage(error) : file.errorString()) << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
+
+bool parseExportFormat(const QString &name, ExportFormat *format)
+{
+    if (name == QLatin1String("gift"))
+        *format = ExportFormat::Gift;
+    else if (name == QLatin1String("aiken"))
+        *format = ExportFormat::Aiken;
+    else if (name == QLatin1String("moodlexml"))
+        *format = ExportFormat::MoodleXml;
+    else
+        return false;
+    return true;
+}
+
+bool parseImportFormat(const QString &name, ImportFormat *format)
+{
+    if (name == QLatin1String("gift"))
+        *format = ImportFormat::Gift;
+    else if (name == QLatin1String("aiken"))
+        *format = ImportFormat::Aiken;
+    else if (name == QLatin1String("kvtml"))
+        *format = ImportFormat::Kvtml;
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+int exportTestFile(const QString &testFile, ExportFormat format, const QString &output, QTextStream &err)
+{
+    const bool toFile = !output.isEmpty() && output != QLatin1String("-");
+    if (toFile && sameFile(testFile, output)) {
+        err << located(output, 0, tr("is the test file itself; choose another output file")) << Qt::endl;
+        return 1;
+    }
+    QList<Question> questions;
+    int errorLine = 0;
+    const int error = readTestFileQuestions(testFile, &questions, &errorLine);
+    if (error != testfile::Err::None) {
+        err << located(testFile, errorLine, testfile::fileErrorMessage(error)) << Qt::endl;
+        err << tr("Nothing exported.") << Qt::endl;
+        return 1;
+    }
+    const ExportOutcome outcome = exportQuestions(questions, format);
+    for (const Note &note : outcome.warnings)
+        err << located(testFile, note.line, note.why) << Qt::endl;
+    for (const Note &note : outcome.skipped)
+        err << located(testFile, note.line, tr("not exported: %1").arg(note.why)) << Qt::endl;
+    if (writeOutput(output, outcome.text, err) != 0) {
+        err << tr("Nothing exported.") << Qt::endl;
+        return 1;
+    }
+    err << tr("%1 question(s) exported, %2 not exported.").arg(outcome.exported).arg(outcome.skipped.size())
+        << Qt::endl;
+    return outcome.skipped.isEmpty() ? 0 : 1;
+}
+
+int importIntoTestFile(ImportFormat format, const QString &source, const QString &testFile,
+                       QTextStream &out, QTextStream &err)
+{
+    // Seeded from the system's entropy, so two imports of one source give
+    // different orders and codes.
+    QRandomGenerator random(QRandomGenerator::system()->generate());
+    return importIntoTestFile(format, source, testFile, out, err, random);
+}
+
+int importIntoTestFile(ImportFormat format, const QString &source, const QString &testFile,
+                       QTextStream &out, QTextStream &err, QRandomGenerator &random)
+{
+    const auto fail = [&](const QString &file, int line, const QString &why) {
+        err << located(file, line, why) << Qt::endl;
+        out << tr("%1: nothing appended.").arg(testFile) << Qt::endl;
+        return 1;
+    };
+    if (sameFile(source, testFile))
+        return fail(source, 0, tr("is the test file itself"));
+
+    QByteArray bytes;
+    int error = testfile::detail::loadTestFile(source, &bytes);
+    if (error != testfile::Err::None)
+        return fail(source, 0, testfile::fileErrorMessage(error));
+
+    ImportOutcome outcome;
+    switch (format) {
+    case ImportFormat::Gift: outcome = parseGift(decodeText(bytes)); break;
+    case ImportFormat::Aiken: outcome = parseAiken(decodeText(bytes)); break;
+    case ImportFormat::Kvtml: outcome = parseKvtml(bytes, random); break;
+    }
+    if (!outcome.error.isEmpty())
+        return fail(source, outcome.errorLine, outcome.error);
+
+    // Appending to a file that does not read as a test file would bury the
+    // new questions behind a broken record.
+    qint64 existing = 0;
+    error = testfile::countRecords(testFile, &existing);
+    if (error != testfile::Err::None && error != testfile::Err::FileNotFound)
+        return fail(testFile, 0, testfile::fileErrorMessage(error));
+
+    QList<testfile::NewRecord> records;
+    for (const Question &q : std::as_const(outcome.questions)) {
+        testfile::NewRecord record;
+        record.question = q.text;
+        record.responses = q.choices;
+        while (record.responses.size() < 4)
+            record.responses.append(QString());
+        const int draw = testfile::drawOneTo(testfile::CodesPerResponse, float(random.generateDouble()));
+        record.answerCode = qint16(testfile::answerCode(q.right + 1, draw));
+        records.append(record);
+    }
+
+    for (const Note &note : std::as_const(outcome.skipped))
+        err << located(source, note.line, tr("skipped: %1").arg(note.why)) << Qt::endl;
+
+    if (records.isEmpty() && outcome.skipped.isEmpty())
+        return fail(source, 0, tr("holds no questions"));
+    if (!records.isEmpty()) {
+        error = testfile::appendRecords(testFile, records);
+        if (error != testfile::Err::None) {
+            err << located(testFile, 0, testfile::fileErrorMessage(error)) << Qt::endl;
+            out << tr("%1: nothing appended, %2 skipped.").arg(testFile).arg(outcome.skipped.size()) << Qt::endl;
+            return 1;
+        }
+    }
+    out << tr("%1: %2 question(s) appended, %3 skipped.")
+                   .arg(testFile)
+                   .arg(records.size())
+                   .arg(outcome.skipped.size())
+        << Qt::endl;
+    return outcome.skipped.isEmpty() ? 0 : 1;
+}
+
+void addExchangeOptions(QCommandLineParser &parser)
+{
+    parser.addOption({ ExportOption,
+                       tr("Write the questions of <testfile> in the format gift, aiken or moodlexml."),
+                       tr("format") });
+    parser.addOption({ OutputOption, tr("With --export: write to <file> instead of standard output."),
+                       tr("file") });
+    parser.addOption({ ImportOption,
+                       tr("Append the multiple-choice questions of <source> (gift, aiken or kvtml) to <testfile>."),
+                       tr("format") });
+}
+
+bool exchangeRequested(const QCommandLineParser &parser)
+{
+    return parser.isSet(ExportOption) || parser.isSet(ImportOption);
+}
+
+bool exchangeRequested(const QStringList &arguments)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        for (const QString &name : { ExportOption, ImportOption }) {
+            const QString option = QLatin1String("--") + name;
+            if (argument == option || argument.startsWith(option + QLatin1Char('=')))
+                return true;
+        }
+    }
+    return false;
+}
+
+int runExchangeCommand(const QCommandLineParser &parser, QTextStream &out, QTextStream &err)
+{
+    const QStringList files = parser.positionalArguments();
+    if (parser.isSet(ExportOption) && parser.isSet(ImportOption)) {
+        err << tr("brinta: --export and --import cannot be used together") << Qt::endl;
+        return 2;
+    }
+    if (parser.isSet(ExportOption)) {
+        ExportFormat format;
+        if (!parseExportFormat(parser.value(ExportOption), &format)) {
+            err << tr("brinta: unknown export format \"%1\"; use gift, aiken or moodlexml")
+                           .arg(parser.value(ExportOption))
+                << Qt::endl;
+            return 2;
+        }
+        if (files.size() != 1) {
+            err << tr("brinta: usage: brinta --export <gift|aiken|moodlexml> [--output <file>] <testfile>")
+                << Qt::endl;
+            return 2;
+        }
+        return exportTestFile(files.at(0), format, parser.value(OutputOption), err);
+    }
+    ImportFormat format;
+    if (!parseImportFormat(parser.value(ImportOption), &format)) {
+        err << tr("brinta: unknown import format \"%1\"; use gift, aiken or kvtml")
+                       .arg(parser.value(ImportOption))
+            << Qt::endl;
+        return 2;
+    }
+    if (files.size() != 2 || parser.isSet(OutputOption)) {
+        err << tr("brinta: usage: brinta --import <gift|aiken|kvtml> <source> <testfile>") << Qt::endl;
+        return 2;
+    }
+    return importIntoTestFile(format, files.at(0), files.at(1), out, err);
+}
+
+} // namespace exchange

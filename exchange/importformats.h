@@ -1,0 +1,34 @@
+#pragma once
+
+#include "exchange/question.h"
+
+#include <QByteArray>
+
+class QRandomGenerator;
+
+namespace exchange {
+
+struct ImportOutcome
+{
+    QList<Question> questions; // each with its choices and one right one
+    QList<Note> skipped;
+    // Set when the file as a whole cannot be read; then nothing of it counts.
+    QString error;
+    int errorLine = 0;
+};
+
+// Text of a GIFT or Aiken file: UTF-8 (a leading byte order mark skipped),
+// or Windows-1252 when the bytes are not valid UTF-8.
+QString decodeText(const QByteArray &bytes);
+
+ImportOutcome parseGift(const QString &text);
+ImportOutcome parseAiken(const QString &text);
+// Each entry's term becomes a question, its meaning the right choice and
+// three meanings of other entries the wrong ones, placed at random.
+ImportOutcome parseKvtml(const QByteArray &bytes, QRandomGenerator &random);
+
+// Why a question cannot become a record (a text over the line limit), or
+// an empty string when it can.
+QString whyNotARecord(const Question &question);
+
+} // namespace exchange

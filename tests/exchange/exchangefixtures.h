@@ -1,0 +1,103 @@
+#pragma once
+
+// Test files and questions for the export and import suites.
+
+#include "exchange/question.h"
+
+#include "testfile/answercodes.h"
+#include "testfile/reader.h"
+#include "testfile/writer.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+namespace fixtures {
+
+// One question as a teacher sees it: its text, the responses that hold
+// text in their order, and the text of the right one ("" for none).
+struct Seen
+{
+    QString text;
+    QStringList responses;
+    QString right;
+
+    bool operator==(const Seen &o) const
+    {
+        return text == o.text && responses == o.responses && right == o.right;
+    }
+};
+
+inline char *toString(const Seen &s)
+{
+    return qstrdup(QStringLiteral("{\"%1\" [%2] right \"%3\"}")
+                           .arg(s.text, s.responses.join(QLatin1String(" | ")), s.right)
+                           .toUtf8()
+                           .constData());
+}
+
+inline Seen seen(const exchange::Question &q)
+{
+    return { q.text, q.choices, q.right >= 0 && q.right < q.choices.size() ? q.choices.at(q.right) : QString() };
+}
+
+inline QList<Seen> seen(const QList<exchange::Question> &questions)
+{
+    QList<Seen> out;
+    for (const exchange::Question &q : questions)
+        out.append(seen(q));
+    return out;
+}
+
+// Every record of a test file as seen; false when the file does not read.
+inline bool readSeen(const QString &path, QList<Seen> *out)
+{
+    out->clear();
+    testfile::TestFileReader reader;
+    if (reader.open(path) != 0)
+        return false;
+    while (!reader.atEnd()) {
+        testfile::QuestionRecord record;
+        if (reader.readRecord(&record) != 0)
+            return false;
+        Seen s;
+        testfile::textOfLine(record.questionLine, &s.text);
+        const int right = testfile::decodeAnswer(record.answerField);
+        for (int i = 0; i < 4; ++i) {
+            QString response;
+            testfile::textOfLine(record.responseLines[i], &response);
+            if (response.isEmpty())
+                continue;
+            s.responses.append(response);
+            if (right == i + 1)
+                s.right = response;
+        }
+        out->append(s);
+    }
+    return true;
+}
+
+inline QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A record with the given answer field, as the authoring window writes it.
+inline QByteArray record(const QString &question, const QStringList &responses, qint16 answerField)
+{
+    return testfile::encodeRecord(question, responses, answerField);
+}
+
+} // namespace fixtures
+
+Q_DECLARE_METATYPE(fixtures::Seen)

@@ -1,0 +1,457 @@
+#include "exchange/exchangecommands.h"
+
+#include "exchangefixtures.h"
+
+#include "testfile/answercodes.h"
+#include "testfile/writer.h"
+
+#include <QCommandLineParser>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <cerrno>
+
+using namespace exchange;
+using fixtures::Seen;
+
+namespace {
+
+// A test file with what a teacher really types: specials, scripts, empty
+// responses, one record without a right answer.
+QByteArray sampleTestFile()
+{
+    return fixtures::record("Capital of France?", { "Rome", "Paris", "Oslo", "Bern" }, 312)
+         + fixtures::record("GIFT's own ~ = # { } : \\ signs", { "=a", "", "~b", "{c}" }, 694)
+         + fixtures::record("Где? 日本 🙂", { "здесь", "там", "", "" }, 169)
+         + fixtures::record("No right one", { "x", "y", "z", "w" }, 7);
+}
+
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run runImport(ImportFormat format, const QString &source, const QString &testFile, quint32 seed = 1)
+{
+    Run run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    QRandomGenerator random(seed);
+    run.status = importIntoTestFile(format, source, testFile, out, err, random);
+    return run;
+}
+
+Run runExport(const QString &testFile, ExportFormat format, const QString &output)
+{
+    Run run;
+    QTextStream err(&run.err);
+    run.status = exportTestFile(testFile, format, output, err);
+    return run;
+}
+
+// Fails every write of the test file, as a full disk would.
+class FullDisk : public testfile::FileSystemCalls
+{
+public:
+    ssize_t write(int, const void *, size_t) override
+    {
+        errno = ENOSPC;
+        return -1;
+    }
+};
+
+} // namespace
+
+class tst_ExchangeCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void exportWritesTheOutputFile_data();
+    void exportWritesTheOutputFile();
+    void exportReportsReadErrors_data();
+    void exportReportsReadErrors();
+    void exportReportsWriteErrors_data();
+    void exportReportsWriteErrors();
+    void exportNeverOverwritesTheTestFile();
+    void importReportsAndCounts_data();
+    void importReportsAndCounts();
+    void importDrawsFreshAnswerCodes();
+    void importAppendsNothingOnAReadError_data();
+    void importAppendsNothingOnAReadError();
+    void importAppendsNothingOnAWriteError();
+    void roundTripsThroughFiles_data();
+    void roundTripsThroughFiles();
+    void parsesTheOptions_data();
+    void parsesTheOptions();
+    void realProgramNeedsNoDisplay_data();
+    void realProgramNeedsNoDisplay();
+
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+};
+
+void tst_ExchangeCommands::init()
+{
+    QVERIFY(m_dir.isValid());
+    QDir(m_dir.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(m_dir.path()));
+}
+
+void tst_ExchangeCommands::exportWritesTheOutputFile_data()
+{
+    QTest::addColumn<ExportFormat>("format");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+
+    const QString warning = "test.txt:19: exported without a right answer: its answer field names no response that holds text\n";
+    QTest::addRow("GIFT") << ExportFormat::Gift << "[plain]Capital of France? {\n\t~Rome\n\t=Paris\n" << 0
+                          << warning + "4 question(s) exported, 0 not exported.\n";
+    QTest::addRow("Moodle XML") << ExportFormat::MoodleXml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n" << 0
+                                << warning + "4 question(s) exported, 0 not exported.\n";
+    QTest::addRow("Aiken skips what it cannot hold") << ExportFormat::Aiken << "Capital of France?\nA. Rome\nB. Paris\n" << 1
+            << "test.txt:19: not exported: Aiken needs a right answer, and its answer field names no response that holds text\n"
+               "3 question(s) exported, 1 not exported.\n";
+}
+
+void tst_ExchangeCommands::exportWritesTheOutputFile()
+{
+    QFETCH(ExportFormat, format);
+    QFETCH(QString, start);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+
+    QVERIFY(QDir::setCurrent(m_dir.path())); // messages name the file as given
+    QVERIFY(fixtures::writeBytes("test.txt", sampleTestFile()));
+    QVERIFY(fixtures::writeBytes("out", "an older export, much longer than nothing"));
+    const Run run = runExport("test.txt", format, "out");
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.status, status);
+    const QString written = QString::fromUtf8(fixtures::readBytes("out"));
+    QVERIFY2(written.startsWith(start), qPrintable(written));
+    QVERIFY2(written.contains(QStringLiteral("Где? 日本 🙂")), qPrintable(written));
+    QVERIFY(!written.contains(QStringLiteral("older export")));
+}
+
+void tst_ExchangeCommands::exportReportsReadErrors_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray good = fixtures::record("Q", { "a", "b", "c", "d" }, 412);
+    QTest::addRow("missing file") << QByteArray() << "test.txt: File not Found";
+    QTest::addRow("second record cut short") << good + good.left(20) << "test.txt:7: Input Past End";
+    QTest::addRow("answer field not a number") << good + QByteArray(good).replace("412", "abc") << "test.txt:7: Type mismatch error";
+    QTest::addRow("text line without its quotes") << QByteArray("Q\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n1\r\n")
+                                                  << "test.txt:1: Undetermined error = 5";
+}
+
+void tst_ExchangeCommands::exportReportsReadErrors()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    if (!bytes.isEmpty())
+        QVERIFY(fixtures::writeBytes("test.txt", bytes));
+    const Run run = runExport("test.txt", ExportFormat::Gift, "out.gift");
+    QCOMPARE(run.err, message + "\nNothing exported.\n");
+    QCOMPARE(run.status, 1);
+    QVERIFY(!QFile::exists("out.gift"));
+}
+
+void tst_ExchangeCommands::exportReportsWriteErrors_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("message");
+
+    QTest::addRow("missing folder") << "missing/out.gift" << "missing/out.gift: Path not found";
+    QTest::addRow("a folder") << "folder" << "folder: Path/File Access Error";
+}
+
+void tst_ExchangeCommands::exportReportsWriteErrors()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, message);
+
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    QVERIFY(QDir().mkdir("folder"));
+    QVERIFY(fixtures::writeBytes("test.txt", fixtures::record("Q", { "a", "b", "", "" }, 1)));
+    const Run run = runExport("test.txt", ExportFormat::Gift, output);
+    QCOMPARE(run.err, message + "\nNothing exported.\n");
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QDir("folder").entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void tst_ExchangeCommands::exportNeverOverwritesTheTestFile()
+{
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    QVERIFY(fixtures::writeBytes("test.txt", sampleTestFile()));
+    const Run run = runExport("test.txt", ExportFormat::Gift, "./test.txt");
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, QString("./test.txt: is the test file itself; choose another output file\n"));
+    QCOMPARE(fixtures::readBytes("test.txt"), sampleTestFile());
+}
+
+void tst_ExchangeCommands::importReportsAndCounts_data()
+{
+    QTest::addColumn<ImportFormat>("format");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QList<Seen>>("appended");
+
+    QTest::addRow("all fine") << ImportFormat::Gift << QByteArray("Q1 {=a ~b}\n\nQ2 {~c =d ~e}\n") << 0
+                              << "test.txt: 2 question(s) appended, 0 skipped.\n" << ""
+                              << QList<Seen>{ { "Q1", { "a", "b" }, "a" }, { "Q2", { "c", "d", "e" }, "d" } };
+    QTest::addRow("some skipped") << ImportFormat::Gift << QByteArray("Q1 {=a ~b}\n\nQ2 {T}\n\nQ3 {=x =y ~z}\n") << 1
+                                  << "test.txt: 1 question(s) appended, 2 skipped.\n"
+                                  << "src:3: skipped: a true/false question\nsrc:5: skipped: more than one right answer\n"
+                                  << QList<Seen>{ { "Q1", { "a", "b" }, "a" } };
+    QTest::addRow("all skipped") << ImportFormat::Aiken << QByteArray("Q\nA. a\nB. b\n") << 1
+                                 << "test.txt: 0 question(s) appended, 1 skipped.\n"
+                                 << "src:1: skipped: no ANSWER line, so no right answer\n" << QList<Seen>();
+    QTest::addRow("no questions at all") << ImportFormat::Aiken << QByteArray("\n\n") << 1
+                                         << "test.txt: nothing appended.\n" << "src: holds no questions\n" << QList<Seen>();
+    QTest::addRow("Windows-1252 source") << ImportFormat::Aiken << QByteArray("Caf\xe9?\nA. cr\xe8me\nB. th\xe9\nANSWER: B\n") << 0
+                                         << "test.txt: 1 question(s) appended, 0 skipped.\n" << ""
+                                         << QList<Seen>{ { "Café?", { "crème", "thé" }, "thé" } };
+}
+
+void tst_ExchangeCommands::importReportsAndCounts()
+{
+    QFETCH(ImportFormat, format);
+    QFETCH(QByteArray, source);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(QList<Seen>, appended);
+
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    const QByteArray before = fixtures::record("Already here", { "1", "2", "3", "4" }, 412);
+    QVERIFY(fixtures::writeBytes("test.txt", before));
+    QVERIFY(fixtures::writeBytes("src", source));
+    const Run run = runImport(format, "src", "test.txt");
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.status, status);
+    QList<Seen> records;
+    QVERIFY(fixtures::readSeen("test.txt", &records));
+    const QList<Seen> expected = QList<Seen>{ { "Already here", { "1", "2", "3", "4" }, "1" } } + appended;
+    QCOMPARE(records, expected);
+    QVERIFY(fixtures::readBytes("test.txt").startsWith(before));
+}
+
+void tst_ExchangeCommands::importDrawsFreshAnswerCodes()
+{
+    QString gift;
+    for (int i = 0; i < 40; ++i)
+        gift += QString("Q%1 {~a =b ~c ~d}\n\n").arg(i);
+    QVERIFY(fixtures::writeBytes(path("src"), gift.toUtf8()));
+    QCOMPARE(runImport(ImportFormat::Gift, path("src"), path("test.txt"), 5).status, 0);
+
+    testfile::TestFileReader reader;
+    QCOMPARE(reader.open(path("test.txt")), 0);
+    QSet<int> codes;
+    while (!reader.atEnd()) {
+        testfile::QuestionRecord record;
+        QCOMPARE(reader.readRecord(&record), 0);
+        QCOMPARE(testfile::decodeAnswer(record.answerField), qint16(2));
+        codes.insert(record.answerField);
+    }
+    // Codes from the table, never the plain number, and all five draws in use.
+    QCOMPARE(codes, QSet<int>({ 921, 312, 121, 425, 161 }));
+}
+
+void tst_ExchangeCommands::importAppendsNothingOnAReadError_data()
+{
+    QTest::addColumn<ImportFormat>("format");
+    QTest::addColumn<QString>("source");   // "" = no source file
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QString>("err");
+
+    const QByteArray good = fixtures::record("Old", { "1", "2", "3", "4" }, 412);
+    const QByteArray kvtmlCut =
+            "<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\">\n<entries>\n"
+            "<entry id=\"0\"><translation id=\"0\"><text>a</text></translation><translation id=\"1\"><text>1</text></translation></entry>\n"
+            "<entry id=\"1\"><translation id=\"0\"><text>b</text></translation><translation id=\"1\"><text>2</text></translation></entry>\n"
+            "<entry id=\"2\"><translation id=\"0\"><text>c</text></translation><translation id=\"1\"><text>3</text></translation></entry>\n"
+            "<entry id=\"3\"><translation id=\"0\"><text>d</text></translation><translation id=\"1\"><text>4</text></translation></entry>\n"
+            "<entry id=\"4\"><translation id=\"0\"><text>e</text>";
+    QTest::addRow("missing source") << ImportFormat::Gift << "" << good << "src: File not Found\n";
+    QTest::addRow("source is a folder") << ImportFormat::Aiken << "folder" << good << "src: Path/File Access Error\n";
+    QTest::addRow("KVTML cut after four good entries")
+            << ImportFormat::Kvtml << QString::fromUtf8(kvtmlCut) << good
+            << "src:8: not well-formed XML: Premature end of document.\n";
+    QTest::addRow("test file with a record cut short")
+            << ImportFormat::Gift << "Q {=a ~b}\n" << good + good.left(15) << "test.txt: Input Past End\n";
+}
+
+void tst_ExchangeCommands::importAppendsNothingOnAReadError()
+{
+    QFETCH(ImportFormat, format);
+    QFETCH(QString, source);
+    QFETCH(QByteArray, target);
+    QFETCH(QString, err);
+
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    if (source == "folder")
+        QVERIFY(QDir().mkdir("src"));
+    else if (!source.isEmpty())
+        QVERIFY(fixtures::writeBytes("src", source.toUtf8()));
+    QVERIFY(fixtures::writeBytes("test.txt", target));
+    const Run run = runImport(format, "src", "test.txt");
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, QString("test.txt: nothing appended.\n"));
+    QCOMPARE(run.status, 1);
+    QCOMPARE(fixtures::readBytes("test.txt"), target);
+}
+
+void tst_ExchangeCommands::importAppendsNothingOnAWriteError()
+{
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    QVERIFY(fixtures::writeBytes("src", "Q1 {=a ~b}\n\nQ2 {=c ~d}\n"));
+    const QByteArray before = fixtures::record("Old", { "1", "2", "3", "4" }, 412);
+    QVERIFY(fixtures::writeBytes("test.txt", before));
+    FullDisk full;
+    testfile::ScopedFileSystemCalls scoped(full);
+    const Run run = runImport(ImportFormat::Gift, "src", "test.txt");
+    QCOMPARE(run.err, QString("test.txt: Disk Full\n"));
+    QCOMPARE(run.out, QString("test.txt: nothing appended, 0 skipped.\n"));
+    QCOMPARE(run.status, 1);
+    QCOMPARE(fixtures::readBytes("test.txt"), before);
+}
+
+void tst_ExchangeCommands::roundTripsThroughFiles_data()
+{
+    QTest::addColumn<ExportFormat>("exportFormat");
+    QTest::addColumn<ImportFormat>("importFormat");
+
+    QTest::addRow("GIFT") << ExportFormat::Gift << ImportFormat::Gift;
+    QTest::addRow("Aiken") << ExportFormat::Aiken << ImportFormat::Aiken;
+}
+
+void tst_ExchangeCommands::roundTripsThroughFiles()
+{
+    QFETCH(ExportFormat, exportFormat);
+    QFETCH(ImportFormat, importFormat);
+
+    // The record without a right answer cannot make the trip: Aiken refuses
+    // it and GIFT gives it back with no right answer, which import refuses.
+    const QByteArray testFile = sampleTestFile().left(sampleTestFile().lastIndexOf("\"No right one\""));
+    QVERIFY(fixtures::writeBytes(path("test.txt"), testFile));
+    QCOMPARE(runExport(path("test.txt"), exportFormat, path("exported")).status, 0);
+    const Run run = runImport(importFormat, path("exported"), path("new.txt"));
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+
+    QList<Seen> original, back;
+    QVERIFY(fixtures::readSeen(path("test.txt"), &original));
+    QVERIFY(fixtures::readSeen(path("new.txt"), &back));
+    QCOMPARE(original.size(), 3);
+    QCOMPARE(back, original);
+}
+
+void tst_ExchangeCommands::parsesTheOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+
+    QTest::addRow("export to a file") << QStringList{ "--export", "gift", "--output", "out", "test.txt" } << 0
+                                      << "1 question(s) exported, 0 not exported.\n";
+    QTest::addRow("import") << QStringList{ "--import", "aiken", "src", "test.txt" } << 0 << "";
+    QTest::addRow("unknown export format") << QStringList{ "--export", "qti", "test.txt" } << 2
+                                           << "brinta: unknown export format \"qti\"; use gift, aiken or moodlexml\n";
+    QTest::addRow("unknown import format") << QStringList{ "--import", "moodlexml", "src", "test.txt" } << 2
+                                           << "brinta: unknown import format \"moodlexml\"; use gift, aiken or kvtml\n";
+    QTest::addRow("export without a test file") << QStringList{ "--export", "gift" } << 2
+            << "brinta: usage: brinta --export <gift|aiken|moodlexml> [--output <file>] <testfile>\n";
+    QTest::addRow("import with one file") << QStringList{ "--import", "gift", "test.txt" } << 2
+                                          << "brinta: usage: brinta --import <gift|aiken|kvtml> <source> <testfile>\n";
+    QTest::addRow("import with --output") << QStringList{ "--import", "gift", "--output", "x", "src", "test.txt" } << 2
+                                          << "brinta: usage: brinta --import <gift|aiken|kvtml> <source> <testfile>\n";
+    QTest::addRow("both") << QStringList{ "--import", "gift", "--export", "gift", "src", "test.txt" } << 2
+                          << "brinta: --export and --import cannot be used together\n";
+}
+
+void tst_ExchangeCommands::parsesTheOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    QVERIFY(fixtures::writeBytes("test.txt", fixtures::record("Q", { "a", "b", "", "" }, 1)));
+    QVERIFY(fixtures::writeBytes("src", "R\nA. c\nB. d\nANSWER: A\n"));
+    QCommandLineParser parser;
+    addExchangeOptions(parser);
+    QVERIFY(parser.parse(QStringList{ "brinta" } + arguments));
+    QVERIFY(exchangeRequested(parser));
+    QVERIFY(exchangeRequested(QStringList{ "brinta" } + arguments));
+    QString out, errText;
+    QTextStream outStream(&out), errStream(&errText);
+    QCOMPARE(runExchangeCommand(parser, outStream, errStream), status);
+    QCOMPARE(errText, err);
+}
+
+void tst_ExchangeCommands::realProgramNeedsNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::addRow("export to standard output")
+            << QStringList{ "--export", "aiken", "test.txt" } << 0 << "Q\nA. a\nB. b\nANSWER: A\n\n"
+            << "1 question(s) exported, 0 not exported.\n";
+    QTest::addRow("\"-\" is standard output too")
+            << QStringList{ "--export=gift", "--output", "-", "test.txt" } << 0 << "[plain]Q {\n\t=a\n\t~b\n}\n\n"
+            << "1 question(s) exported, 0 not exported.\n";
+    QTest::addRow("import") << QStringList{ "--import", "gift", "src", "test.txt" } << 1
+                            << "test.txt: 1 question(s) appended, 1 skipped.\n" << "src:3: skipped: an essay question\n";
+    QTest::addRow("unknown option") << QStringList{ "--import", "gift", "--bogus", "src", "test.txt" } << 2 << ""
+                                    << "brinta: Unknown option 'bogus'.\n\n";
+}
+
+void tst_ExchangeCommands::realProgramNeedsNoDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    QVERIFY(fixtures::writeBytes(path("test.txt"), fixtures::record("Q", { "a", "b", "", "" }, 1)));
+    QVERIFY(fixtures::writeBytes(path("src"), "R {=c ~d}\n\nEssay {}\n"));
+    QProcess brinta;
+    brinta.setWorkingDirectory(m_dir.path());
+    // A display it would try to open is not there.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    brinta.setProcessEnvironment(env);
+    brinta.start(QStringLiteral(BRINTA_BINARY), arguments);
+    QVERIFY(brinta.waitForFinished(60000));
+    const QString gotErr = QString::fromUtf8(brinta.readAllStandardError());
+    QCOMPARE(brinta.exitStatus(), QProcess::NormalExit);
+    if (status == 2)
+        QVERIFY2(gotErr.startsWith(err) && gotErr.contains("--import <gift|aiken|kvtml>"), qPrintable(gotErr));
+    else
+        QCOMPARE(gotErr, err);
+    QCOMPARE(QString::fromUtf8(brinta.readAllStandardOutput()), out);
+    QCOMPARE(brinta.exitCode(), status);
+}
+
+QTEST_GUILESS_MAIN(tst_ExchangeCommands)
+#include "tst_exchangecommands.moc"
