@@ -208,12 +208,12 @@ void addExchangeOptions(QCommandLineParser &parser)
 {
     parser.addOption({ ExportOption,
                        tr("Write the questions of <testfile> in the format gift, aiken or moodlexml."),
-                       tr("format") });
+                       QStringLiteral("gift|aiken|moodlexml") });
     parser.addOption({ OutputOption, tr("With --export: write to <file> instead of standard output."),
                        tr("file") });
     parser.addOption({ ImportOption,
                        tr("Append the multiple-choice questions of <source> (gift, aiken or kvtml) to <testfile>."),
-                       tr("format") });
+                       QStringLiteral("gift|aiken|kvtml") });
 }
 
 bool exchangeRequested(const QCommandLineParser &parser)
