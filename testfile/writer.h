@@ -1,35 +1,35 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace testfile {
 
-// The system calls the writer makes, behind one interface so that a test can
-// fail any one of them. Each behaves like its POSIX namesake: -1 and errno
-// on failure.
+// The system calls the writer makes, every one of them, so that a test can
+// fail any step of a save. Each behaves like its POSIX namesake: -1 (or a
+// short count) and errno on failure. The base class makes the real calls.
 struct FileSystemCalls
 {
     virtual ~FileSystemCalls();
     virtual int open(const char *path, int flags, mode_t mode);
+    virtual int fstat(int fd, struct stat *st);
+    virtual int flock(int fd, int operation);
+    virtual ssize_t pread(int fd, void *buffer, size_t size, off_t offset);
     virtual ssize_t write(int fd, const void *data, size_t size);
     virtual int fsync(int fd);
     virtual int ftruncate(int fd, off_t length);
-
-    // The real calls.
-    static FileSystemCalls &system();
-    // The calls appendRecord() makes when given none: system(), unless a
-    // ScopedFileSystemCalls says otherwise.
-    static FileSystemCalls &inEffect();
+    virtual int unlink(const char *path);
 };
 
-// Test seam. The windows save through appendRecord() with its default calls;
-// while an instance lives, those default calls are `calls`, so a test can
-// fail a write or a sync behind a real click on Save. Instances nest, each
-// restoring the one before it. Used by tests only, on one thread.
+// The one way into the writer's system calls. While an instance lives, every
+// save (the windows' included) makes its calls through `calls`, so a test
+// can fail a write or a sync behind a real click on Save. Instances nest,
+// each restoring the one before it. Used by tests only, on one thread.
 class ScopedFileSystemCalls
 {
 public:
@@ -42,6 +42,15 @@ private:
     FileSystemCalls *m_previous;
 };
 
+// One question to append: the question, four response texts and the answer
+// code stored for it.
+struct NewRecord
+{
+    QString question;
+    QStringList responses;
+    qint16 answerCode = 0;
+};
+
 // The exact bytes of one record: five text lines `"text"` and the answer code
 // in decimal, each ended by CR LF, in UTF-8. Nothing inside a text is
 // escaped; a line break inside a text (CR LF, CR, LF, U+2028, U+2029, U+0085)
@@ -49,16 +58,31 @@ private:
 // four texts; missing ones are written empty, extra ones ignored.
 QByteArray encodeRecord(const QString &question, const QStringList &responses, qint16 answerCode);
 
-// Appends one record to the file at `path`, creating the file if needed, and
-// returns an error number. Either the whole record reaches the disk or the
-// file is left as it was: on any failure it is cut back to its old length
-// (or removed again if this call created it). A last line without its line
-// end is completed first, so the new question never joins it.
+// Appends `records` to the file at `path` in one write, all or nothing, and
+// returns an error number. A missing file is created (through a symbolic
+// link too: the file it names is created). The file is locked (flock)
+// from measuring its end to the end of the write, so saves from other
+// processes never interleave; a save waits for another one to finish.
+//
+// On any failure the file is put back: cut to the length it had under the
+// lock (so only this save's bytes go) and synced, or removed again if this
+// call created it. A last line without its line end is completed first, so
+// a new question never joins it. Nothing is appended to a file whose last
+// bytes are the unfinished records of an earlier failed save of this
+// process: they are cut away (or, where the file cannot be cut, completed)
+// first.
 //
 // Errors: 61 disk full (also when the file size limit is hit), 57 device
-// I/O error, 70 permission denied, 76 missing folder, 75 a folder, FIFO or
-// socket, 64 an empty name, 5 when `responses` does not hold four texts.
-int appendRecord(const QString &path, const QString &question, const QStringList &responses,
-                 qint16 answerCode, FileSystemCalls &calls = FileSystemCalls::inEffect());
+// I/O error, 70 permission denied (also for a file that may be written but
+// not read, whose last line could not be checked), 76 missing folder (of the file
+// or of the file a link names), 75 anything but a regular file (folder,
+// device, FIFO, socket), 64 an empty name, 5 when a record does not hold
+// four responses; 59 when a failed save could not be undone and the file
+// still ends in part of its records (the next save repairs that first).
+[[nodiscard]] int appendRecords(const QString &path, const QList<NewRecord> &records);
+
+// appendRecords() for one record.
+[[nodiscard]] int appendRecord(const QString &path, const QString &question, const QStringList &responses,
+                               qint16 answerCode);
 
 } // namespace testfile

@@ -1,4 +1,5 @@
 #include "faultfixtures.h"
+#include "strikingcalls.h"
 
 #include "shell/application.h"
 #include "testfile/writer.h"
@@ -87,36 +88,6 @@ public:
 private:
     QString m_folder;
     QString m_path;
-};
-
-// Fails the Nth write or sync of a save with EIO, and hands the writes on
-// in pieces of at most `chunk` bytes so a record takes several of them.
-class FailingCalls : public testfile::FileSystemCalls
-{
-public:
-    FailingCalls(int failAt, size_t chunk) : m_failAt(failAt), m_chunk(chunk) {}
-
-    ssize_t write(int fd, const void *data, size_t size) override
-    {
-        return fails() ? -1 : FileSystemCalls::write(fd, data, qMin(size, m_chunk));
-    }
-    int fsync(int fd) override { return fails() ? -1 : FileSystemCalls::fsync(fd); }
-
-    int calls = 0;
-    bool failed = false;
-
-private:
-    bool fails()
-    {
-        if (++calls != m_failAt)
-            return false;
-        failed = true;
-        errno = EIO;
-        return true;
-    }
-
-    int m_failAt;
-    size_t m_chunk;
 };
 
 // --- A save in a process of its own ------------------------------------------
@@ -496,7 +467,7 @@ void tst_Faults::deviceErrorAtEveryWriteAndSync()
 
     int failures = 0;
     for (int failAt = 1; failAt < 100; ++failAt) {
-        FailingCalls calls(failAt, size_t(chunk));
+        StrikingCalls calls(StrikingCalls::Write | StrikingCalls::Fsync, failAt, EIO, size_t(chunk));
         testfile::ScopedFileSystemCalls seam(calls);
         s->p.platform.boxes.clear();
         const QByteArray snapshotBefore = snapshot(dir->path());
@@ -512,7 +483,7 @@ void tst_Faults::deviceErrorAtEveryWriteAndSync()
         QVERIFY2(ran, qPrintable(QStringLiteral("save %1").arg(failAt)));
         if (QTest::currentTestFailed())
             return;
-        if (!calls.failed) {
+        if (!calls.struck) {
             QCOMPARE(shownBoxes(s->p.platform), QString());
             QCOMPARE(calls.calls, failAt - 1);
             break;
@@ -522,9 +493,10 @@ void tst_Faults::deviceErrorAtEveryWriteAndSync()
         QCOMPARE(snapshot(dir->path()), snapshotBefore);
         QVERIFY(s->backInMainWindowWith(path));
     }
-    // Every write of the record and the sync after them failed once.
+    // Every write of the record, the sync after them and, for a new file,
+    // the sync of its folder failed once.
     const qsizetype bytes = lineEnd.size() + SavedRecord.size();
-    QCOMPARE(failures, int((bytes + chunk - 1) / chunk) + 1);
+    QCOMPARE(failures, int((bytes + chunk - 1) / chunk) + (present ? 1 : 2));
     QCOMPARE(readFile(path), before + lineEnd + SavedRecord);
 }
 
