@@ -249,16 +249,16 @@ int repairUnfinished(FileSystemCalls &calls, int fd, const struct stat &st)
     if (!save || save->changed.tv_sec != st.st_ctim.tv_sec || save->changed.tv_nsec != st.st_ctim.tv_nsec)
         return Err::None;
     const off_t extra = st.st_size - save->wholeSize;
-    if (extra <= 0 || extra >= save->bytes.size())
-        return Err::None; // cut back meanwhile, or the records are whole
+    if (extra <= 0 || extra > save->bytes.size())
+        return Err::None; // cut back meanwhile, or someone wrote after them
     // Only if the tail still is that save's bytes: anything else was
     // written by someone else, and is theirs to keep.
     QByteArray tail(extra, Qt::Uninitialized);
     if (retried([&] { return calls.pread(fd, tail.data(), size_t(extra), save->wholeSize); }) != extra
         || tail != save->bytes.left(extra))
         return Err::None;
-    if (cutBack(calls, fd, save->wholeSize))
-        return Err::None;
+    if (cutBack(calls, fd, save->wholeSize) || extra == save->bytes.size())
+        return Err::None; // gone, or whole records that only lacked a sync
     qsizetype written = 0;
     if (writeAll(calls, fd, save->bytes.mid(extra), &written) == Err::None && syncFile(calls, fd) == Err::None)
         return Err::None;

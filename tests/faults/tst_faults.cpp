@@ -34,6 +34,8 @@ enum class Fault {
     ReadOnly,           // mode 0444
     FolderUnsearchable, // folder mode 0600: nothing inside can be opened
     GoneFromLockedFolder, // deleted, and its folder (mode 0500) takes no new file
+    ReplacedByNullDevice, // a link to /dev/null in its place
+    ReplacedByFifo,
 };
 
 bool needsPermissionBits(Fault fault)
@@ -81,6 +83,10 @@ public:
             return ::chmod(folder, 0600) == 0;
         case Fault::GoneFromLockedFolder:
             return ::unlink(path) == 0 && ::chmod(folder, 0500) == 0;
+        case Fault::ReplacedByNullDevice:
+            return ::unlink(path) == 0 && ::symlink("/dev/null", path) == 0;
+        case Fault::ReplacedByFifo:
+            return ::unlink(path) == 0 && ::mkfifo(path, 0600) == 0;
         }
         return false;
     }
@@ -341,6 +347,9 @@ void tst_Faults::authoringSaveAfterFault_data()
     QTest::addRow("folder on the path gone") << Fault::FolderMoved << "Path not found";
     QTest::addRow("file made read-only") << Fault::ReadOnly << "Permission Denied";
     QTest::addRow("file gone, folder takes no new file") << Fault::GoneFromLockedFolder << "Permission Denied";
+    // Nothing saved there could ever be read back as a test.
+    QTest::addRow("file replaced by a link to /dev/null") << Fault::ReplacedByNullDevice << "Path/File Access Error";
+    QTest::addRow("file replaced by a FIFO") << Fault::ReplacedByFifo << "Path/File Access Error";
 }
 
 // The file is counted fine; the fault strikes while the question is typed.

@@ -486,9 +486,12 @@ void TestTestFileWriter::failedUndo_data()
     QTest::addRow("unfinished last line, cut fails after its CR")
         << true << Example.chopped(2) << write << 2 << true << 1 << cut << 59 << Example.chopped(1)
         << 0u << 0 << Example + second;
-    QTest::addRow("sync keeps failing, cut fails: the whole record stays")
+    QTest::addRow("sync keeps failing, cut fails: next save cuts the record away")
         << true << Example << fsync << 1 << true << 4096 << cut << 59 << Example + first
-        << 0u << 0 << Example + first + second;
+        << 0u << 0 << Example + second;
+    QTest::addRow("sync keeps failing, file never cuts: the whole record stays")
+        << true << Example << fsync << 1 << true << 4096 << cut << 59 << Example + first
+        << cut << 0 << Example + first + second;
     QTest::addRow("new file neither removed nor emptied")
         << false << QByteArray() << write << 2 << true << 5 << (cut | unlink) << 59 << first.left(5)
         << 0u << 0 << second;
