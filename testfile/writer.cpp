@@ -128,7 +128,7 @@ auto retried(Call call)
 // after any other last byte. A file holding only a byte order mark counts
 // as empty. Read through the descriptor the save writes through, so a
 // rename in between cannot make it look at another file.
-int lineEndToComplete(FileSystemCalls &calls, int fd, off_t size, QByteArray *lineEnd)
+[[nodiscard]] int lineEndToComplete(FileSystemCalls &calls, int fd, off_t size, QByteArray *lineEnd)
 {
     lineEnd->clear();
     if (size == 0)
@@ -153,7 +153,7 @@ int lineEndToComplete(FileSystemCalls &calls, int fd, off_t size, QByteArray *li
 
 // Writes `bytes` at the end of the file; `*written` counts what got there,
 // also when the write fails part way.
-int writeAll(FileSystemCalls &calls, int fd, const QByteArray &bytes, qsizetype *written)
+[[nodiscard]] int writeAll(FileSystemCalls &calls, int fd, const QByteArray &bytes, qsizetype *written)
 {
     *written = 0;
     while (*written < bytes.size()) {
@@ -168,13 +168,13 @@ int writeAll(FileSystemCalls &calls, int fd, const QByteArray &bytes, qsizetype 
     return Err::None;
 }
 
-int syncFile(FileSystemCalls &calls, int fd)
+[[nodiscard]] int syncFile(FileSystemCalls &calls, int fd)
 {
     return retried([&] { return calls.fsync(fd); }) == 0 ? Err::None : errorFromErrno(errno);
 }
 
 // A new or removed name lasts through a crash only once its folder is synced.
-int syncFolderOf(FileSystemCalls &calls, const QByteArray &nativePath)
+[[nodiscard]] int syncFolderOf(FileSystemCalls &calls, const QByteArray &nativePath)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(nativePath)).absolutePath());
     errno = 0;
@@ -184,7 +184,7 @@ int syncFolderOf(FileSystemCalls &calls, const QByteArray &nativePath)
     return syncFile(calls, fd.get());
 }
 
-bool cutBack(FileSystemCalls &calls, int fd, off_t length)
+[[nodiscard]] bool cutBack(FileSystemCalls &calls, int fd, off_t length)
 {
     return retried([&] { return calls.ftruncate(fd, length); }) == 0 && syncFile(calls, fd) == Err::None;
 }
@@ -243,7 +243,7 @@ std::optional<UnfinishedSave> takeUnfinished(const FileKey &file)
 // Called under the lock, before anything is appended. Returns 0 when the
 // file ends in whole records again (or never stopped doing so), else the
 // error that says it still does not; then the save is kept in the list.
-int repairUnfinished(FileSystemCalls &calls, int fd, const struct stat &st)
+[[nodiscard]] int repairUnfinished(FileSystemCalls &calls, int fd, const struct stat &st)
 {
     std::optional<UnfinishedSave> save = takeUnfinished(keyOf(st));
     if (!save || save->changed.tv_sec != st.st_ctim.tv_sec || save->changed.tv_nsec != st.st_ctim.tv_nsec)
@@ -309,7 +309,7 @@ struct OpenedFile
 // Opens an existing file for reading its last bytes and appending, or
 // creates a missing one. O_NONBLOCK keeps the open of a FIFO from waiting
 // for a peer; a FIFO is refused right after.
-int openForAppending(FileSystemCalls &calls, const QString &path, OpenedFile *opened)
+[[nodiscard]] int openForAppending(FileSystemCalls &calls, const QString &path, OpenedFile *opened)
 {
     const int flags = O_RDWR | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     const QByteArray native = QFile::encodeName(path);
@@ -343,7 +343,7 @@ int openForAppending(FileSystemCalls &calls, const QString &path, OpenedFile *op
 // Puts the file back as it was before this save: removes a file the save
 // created, else cuts it to its old length; each followed by a sync. False
 // when that did not work.
-bool putBack(FileSystemCalls &calls, int fd, const OpenedFile &opened, off_t oldSize)
+[[nodiscard]] bool putBack(FileSystemCalls &calls, int fd, const OpenedFile &opened, off_t oldSize)
 {
     if (opened.created && calls.unlink(opened.createdName.constData()) == 0
         && syncFolderOf(calls, opened.createdName) == Err::None)
@@ -355,7 +355,7 @@ bool putBack(FileSystemCalls &calls, int fd, const OpenedFile &opened, off_t old
 
 // Everything after the open, on the one descriptor: checks it is a regular
 // file, locks it, measures it, appends, syncs, and undoes a failure.
-int appendThrough(FileSystemCalls &calls, int fd, const OpenedFile &opened, const QByteArray &records,
+[[nodiscard]] int appendThrough(FileSystemCalls &calls, int fd, const OpenedFile &opened, const QByteArray &records,
                   bool *removedMeanwhile)
 {
     // Before anything is written, a new file is only an empty name to take
@@ -420,9 +420,11 @@ int appendThrough(FileSystemCalls &calls, int fd, const OpenedFile &opened, cons
     if (st.st_nlink == 0)
         return error;
     // The file keeps part of this save. Completing it is the only other way
-    // to leave whole records behind; then the save did succeed.
+    // to leave whole records behind; then the save did succeed. Only after
+    // a failed write: once a sync has failed, a second one may report
+    // success for data that never reached the disk.
     qsizetype rest = 0;
-    if (writeAll(calls, fd, bytes.mid(written), &rest) == Err::None && syncFile(calls, fd) == Err::None
+    if (written < bytes.size() && writeAll(calls, fd, bytes.mid(written), &rest) == Err::None && syncFile(calls, fd) == Err::None
         && (!opened.created || syncFolderOf(calls, opened.createdName) == Err::None))
         return Err::None;
     if (retried([&] { return calls.fstat(fd, &st); }) != 0)
