@@ -130,7 +130,9 @@ void checkReadBack(const QByteArray &before, const QByteArray &after, const QLis
 
 const StrikingCalls::Kind Kinds[] = { StrikingCalls::Open,  StrikingCalls::Fstat, StrikingCalls::Flock,
                                       StrikingCalls::Pread, StrikingCalls::Write, StrikingCalls::Fsync,
-                                      StrikingCalls::Ftruncate, StrikingCalls::Unlink };
+                                      StrikingCalls::Ftruncate, StrikingCalls::Unlink,
+                                      StrikingCalls::Getxattr, StrikingCalls::Setxattr,
+                                      StrikingCalls::Removexattr };
 const int Errnos[] = { EIO, ENOSPC, EFBIG, EACCES, EINTR };
 
 } // namespace
@@ -146,7 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     Input in(data, size);
     const uint8_t plan = in.byte();
-    const unsigned struck = plan % 9 < 8 ? unsigned(Kinds[plan % 9]) : 0u;
+    constexpr int KindCount = int(sizeof Kinds / sizeof Kinds[0]);
+    const unsigned struck = plan % (KindCount + 1) < KindCount ? unsigned(Kinds[plan % (KindCount + 1)]) : 0u;
     const int strikeAt = 1 + in.byte() % 16;
     const uint8_t flags = in.byte();
     const size_t chunk = flags & 0x80 ? 1 + in.byte() % 64 : SIZE_MAX;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace testfile {
@@ -56,6 +57,21 @@ int FileSystemCalls::ftruncate(int fd, off_t length)
 int FileSystemCalls::unlink(const char *path)
 {
     return ::unlink(path);
+}
+
+ssize_t FileSystemCalls::fgetxattr(int fd, const char *name, void *value, size_t size)
+{
+    return ::fgetxattr(fd, name, value, size);
+}
+
+int FileSystemCalls::fsetxattr(int fd, const char *name, const void *value, size_t size, int flags)
+{
+    return ::fsetxattr(fd, name, value, size, flags);
+}
+
+int FileSystemCalls::fremovexattr(int fd, const char *name)
+{
+    return ::fremovexattr(fd, name);
 }
 
 namespace {
@@ -240,30 +256,101 @@ std::optional<UnfinishedSave> takeUnfinished(const FileKey &file)
     return std::nullopt;
 }
 
+// Errors that only say the file system keeps no such attribute.
+bool noAttributes(int errnoValue)
+{
+    return errnoValue == ENOTSUP || errnoValue == EOPNOTSUPP || errnoValue == ENODATA || errnoValue == EPERM;
+}
+
+struct SaveUnderWay
+{
+    off_t from = -1; // the file's length before that save
+    off_t to = -1;   // and after it, had it ended
+};
+
+// Reads the mark of an unfinished save. An error other than "none there"
+// means the file cannot be judged, and nothing may be appended.
+[[nodiscard]] int readSaveUnderWay(FileSystemCalls &calls, int fd, SaveUnderWay *mark)
+{
+    char value[64];
+    const ssize_t n = retried([&] { return calls.fgetxattr(fd, SaveUnderWayAttribute, value, sizeof value); });
+    if (n < 0)
+        return noAttributes(errno) || errno == ERANGE ? Err::None : errorFromErrno(errno);
+    const QList<QByteArray> parts = QByteArray(value, n).split(':');
+    bool fromOk = false;
+    bool toOk = false;
+    if (parts.size() == 2) {
+        mark->from = parts.at(0).toLongLong(&fromOk);
+        mark->to = parts.at(1).toLongLong(&toOk);
+    }
+    if (!fromOk || !toOk || mark->from < 0 || mark->from >= mark->to)
+        *mark = SaveUnderWay(); // not written by us: ignored
+    return Err::None;
+}
+
+// Marks the save about to append. A file system without extended attributes
+// takes the save unmarked; any other failure stops it before it writes.
+[[nodiscard]] int markSaveUnderWay(FileSystemCalls &calls, int fd, off_t from, off_t to)
+{
+    const QByteArray value = QByteArray::number(qint64(from)) + ':' + QByteArray::number(qint64(to));
+    if (retried([&] { return calls.fsetxattr(fd, SaveUnderWayAttribute, value.constData(), size_t(value.size()), 0); })
+        == 0)
+        return Err::None;
+    return noAttributes(errno) ? Err::None : errorFromErrno(errno);
+}
+
+// Once the file ends where the mark says it would, or where it began, the
+// mark says nothing any more; one left behind by a failed removal is
+// therefore harmless, and the result is not needed.
+void unmarkSaveUnderWay(FileSystemCalls &calls, int fd)
+{
+    (void)retried([&] { return calls.fremovexattr(fd, SaveUnderWayAttribute); });
+}
+
 // Called under the lock, before anything is appended. Returns 0 when the
 // file ends in whole records again (or never stopped doing so), else the
-// error that says it still does not; then the save is kept in the list.
+// error that says it still does not; the file keeps its mark then, and this
+// process its bytes, for the next save to try again.
 [[nodiscard]] int repairUnfinished(FileSystemCalls &calls, int fd, const struct stat &st)
 {
+    SaveUnderWay mark;
+    if (const int error = readSaveUnderWay(calls, fd, &mark); error != Err::None)
+        return error;
     std::optional<UnfinishedSave> save = takeUnfinished(keyOf(st));
-    if (!save || save->changed.tv_sec != st.st_ctim.tv_sec || save->changed.tv_nsec != st.st_ctim.tv_nsec)
+    if (save && (save->changed.tv_sec != st.st_ctim.tv_sec || save->changed.tv_nsec != st.st_ctim.tv_nsec))
+        save.reset(); // changed since by someone else
+    if (save && !(mark.from == save->wholeSize && mark.to == save->wholeSize + save->bytes.size()))
+        mark = { save->wholeSize, off_t(save->wholeSize + save->bytes.size()) };
+    if (mark.from < 0)
         return Err::None;
-    const off_t extra = st.st_size - save->wholeSize;
-    if (extra <= 0 || extra > save->bytes.size())
-        return Err::None; // cut back meanwhile, or someone wrote after them
-    // Only if the tail still is that save's bytes: anything else was
-    // written by someone else, and is theirs to keep.
-    QByteArray tail(extra, Qt::Uninitialized);
-    if (retried([&] { return calls.pread(fd, tail.data(), size_t(extra), save->wholeSize); }) != extra
-        || tail != save->bytes.left(extra))
+    // Never began, was undone, or ended: the file is whole. (Bytes past the
+    // end the mark names are someone else's.) A save that ended but failed
+    // its sync, and said so, is still taken away if it can be.
+    if (st.st_size <= mark.from || st.st_size > mark.to || (st.st_size == mark.to && !save)) {
+        unmarkSaveUnderWay(calls, fd);
         return Err::None;
-    if (cutBack(calls, fd, save->wholeSize) || extra == save->bytes.size())
-        return Err::None; // gone, or whole records that only lacked a sync
-    qsizetype written = 0;
-    if (writeAll(calls, fd, save->bytes.mid(extra), &written) == Err::None && syncFile(calls, fd) == Err::None)
+    }
+    const off_t extra = st.st_size - mark.from;
+    // Completing needs the very bytes, and only while the file still ends
+    // in them.
+    if (save) {
+        QByteArray tail(extra, Qt::Uninitialized);
+        if (retried([&] { return calls.pread(fd, tail.data(), size_t(extra), mark.from); }) != extra
+            || tail != save->bytes.left(extra))
+            save.reset();
+    }
+    bool whole = cutBack(calls, fd, mark.from) || st.st_size == mark.to;
+    if (!whole && save) {
+        qsizetype written = 0;
+        whole = writeAll(calls, fd, save->bytes.mid(extra), &written) == Err::None
+                && syncFile(calls, fd) == Err::None;
+    }
+    if (whole) {
+        unmarkSaveUnderWay(calls, fd);
         return Err::None;
+    }
     struct stat now;
-    if (retried([&] { return calls.fstat(fd, &now); }) == 0) {
+    if (save && retried([&] { return calls.fstat(fd, &now); }) == 0) {
         save->changed = now.st_ctim;
         rememberUnfinished(*save);
     }
@@ -390,7 +477,7 @@ struct OpenedFile
     }
 
     if (const int error = repairUnfinished(calls, fd, st); error != Err::None)
-        return error;
+        return giveUp(error);
     if (retried([&] { return calls.fstat(fd, &st); }) != 0)
         return giveUp(errorFromErrno(errno));
 
@@ -401,19 +488,28 @@ struct OpenedFile
         return giveUp(error);
     bytes += records;
 
+    // A process killed while it writes may leave the first part of the
+    // records behind (the kernel can end a write between two pages); the
+    // mark lets the next save find and cut it.
+    if (const int error = markSaveUnderWay(calls, fd, oldSize, oldSize + bytes.size()); error != Err::None)
+        return giveUp(error);
     qsizetype written = 0;
     int error = writeAll(calls, fd, bytes, &written);
     if (error == Err::None)
         error = syncFile(calls, fd);
     if (error == Err::None && opened.created)
         error = syncFolderOf(calls, opened.createdName);
-    if (error == Err::None)
+    if (error == Err::None) {
+        unmarkSaveUnderWay(calls, fd);
         return Err::None;
+    }
 
     // Half a record would shift every later record, so the save is all or
     // nothing.
-    if (putBack(calls, fd, opened, oldSize))
+    if (putBack(calls, fd, opened, oldSize)) {
+        unmarkSaveUnderWay(calls, fd);
         return error;
+    }
     // A file whose name is gone holds nothing anyone will read.
     if (retried([&] { return calls.fstat(fd, &st); }) != 0)
         return Err::BadRecordLength;
@@ -425,8 +521,10 @@ struct OpenedFile
     // success for data that never reached the disk.
     qsizetype rest = 0;
     if (written < bytes.size() && writeAll(calls, fd, bytes.mid(written), &rest) == Err::None && syncFile(calls, fd) == Err::None
-        && (!opened.created || syncFolderOf(calls, opened.createdName) == Err::None))
+        && (!opened.created || syncFolderOf(calls, opened.createdName) == Err::None)) {
+        unmarkSaveUnderWay(calls, fd);
         return Err::None;
+    }
     if (retried([&] { return calls.fstat(fd, &st); }) != 0)
         return Err::BadRecordLength;
     // Reported as a record of the wrong length: that is what the file now

@@ -24,7 +24,18 @@ struct FileSystemCalls
     virtual int fsync(int fd);
     virtual int ftruncate(int fd, off_t length);
     virtual int unlink(const char *path);
+    virtual ssize_t fgetxattr(int fd, const char *name, void *value, size_t size);
+    virtual int fsetxattr(int fd, const char *name, const void *value, size_t size, int flags);
+    virtual int fremovexattr(int fd, const char *name);
 };
+
+// The extended attribute a save puts on the file while it appends:
+// "<old length>:<new length>" in decimal. A file that still carries it with
+// a length between the two holds the beginning of a save that never ended
+// (the process was killed, or could not undo a failure); the next save cuts
+// those bytes away before it appends. Where the file system keeps no
+// extended attributes, saves go on without it.
+inline constexpr char SaveUnderWayAttribute[] = "user.brinta.save-under-way";
 
 // The one way into the writer's system calls. While an instance lives, every
 // save (the windows' included) makes its calls through `calls`, so a test
@@ -68,9 +79,10 @@ QByteArray encodeRecord(const QString &question, const QStringList &responses, q
 // lock (so only this save's bytes go) and synced, or removed again if this
 // call created it. A last line without its line end is completed first, so
 // a new question never joins it. Nothing is appended to a file whose last
-// bytes are the unfinished records of an earlier failed save of this
-// process: they are cut away (or, where the file cannot be cut, completed)
-// first.
+// bytes are the unfinished records of an earlier save: one killed half way
+// (see SaveUnderWayAttribute), or a failed one that could not be undone.
+// Those bytes are cut away first, or, where the file cannot be cut and this
+// process still knows them, completed.
 //
 // Errors: 61 disk full (also when the file size limit is hit), 57 device
 // I/O error, 70 permission denied (also for a file that may be written but

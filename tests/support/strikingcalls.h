@@ -30,6 +30,9 @@ public:
         Fsync = 1u << 5,
         Ftruncate = 1u << 6,
         Unlink = 1u << 7,
+        Getxattr = 1u << 8,
+        Setxattr = 1u << 9,
+        Removexattr = 1u << 10,
     };
 
     StrikingCalls(unsigned counted, int failAt, int error, size_t chunk = SIZE_MAX)
@@ -68,6 +71,18 @@ public:
         return fails(Ftruncate) ? -1 : FileSystemCalls::ftruncate(fd, length);
     }
     int unlink(const char *path) override { return fails(Unlink) ? -1 : FileSystemCalls::unlink(path); }
+    ssize_t fgetxattr(int fd, const char *name, void *value, size_t size) override
+    {
+        return fails(Getxattr) ? -1 : FileSystemCalls::fgetxattr(fd, name, value, size);
+    }
+    int fsetxattr(int fd, const char *name, const void *value, size_t size, int flags) override
+    {
+        return fails(Setxattr) ? -1 : FileSystemCalls::fsetxattr(fd, name, value, size, flags);
+    }
+    int fremovexattr(int fd, const char *name) override
+    {
+        return fails(Removexattr) ? -1 : FileSystemCalls::fremovexattr(fd, name);
+    }
 
 private:
     bool fails(Kind kind)

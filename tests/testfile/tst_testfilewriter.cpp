@@ -23,6 +23,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +69,8 @@ private slots:
     void failingCallLeavesFileUnchanged();
     void failedUndo_data();
     void failedUndo();
+    void leftOverFromAKilledSave_data();
+    void leftOverFromAKilledSave();
     void manyRecordsAllOrNothing_data();
     void manyRecordsAllOrNothing();
     void failedSaveKeepsAnotherWritersRecord();
@@ -419,7 +422,9 @@ void TestTestFileWriter::failingCallLeavesFileUnchanged()
         if (present)
             QVERIFY(fixtures::writeBytes(path, before));
 
-        StrikingCalls calls(~0u, failAt, errnoValue, size_t(chunk));
+        // Taking the mark away after a save is the one call whose failure
+        // does no harm (the mark then names the file's own length).
+        StrikingCalls calls(~unsigned(StrikingCalls::Removexattr), failAt, errnoValue, size_t(chunk));
         const ScopedFileSystemCalls seam(calls);
         const int result = appendRecord(path, "abc", ExampleResponses, 381);
         if (result == Err::None) {
@@ -434,13 +439,14 @@ void TestTestFileWriter::failingCallLeavesFileUnchanged()
         QVERIFY2(failAt < 1000, "the save never got through");
     }
     // An existing file: one open; fstat to check its kind, again under the
-    // lock and after looking for unfinished records; the lock; reading its
-    // last bytes unless empty; one write per chunk; the sync. A new file:
-    // the open that finds it missing and the one that creates it, no read,
-    // and its folder opened and synced after the file.
+    // lock and after looking for unfinished records; the lock; reading the
+    // mark of an unfinished save and setting its own; reading its last
+    // bytes unless empty; one write per chunk; the sync. A new file: the
+    // open that finds it missing and the one that creates it, no read, and
+    // its folder opened and synced after the file.
     const int writes = int((lineEnd.size() + record.size() + chunk - 1) / chunk);
-    const int expected = present ? 1 + 3 + 1 + (before.isEmpty() ? 0 : 1) + writes + 1
-                                 : 2 + 3 + 1 + writes + 1 + 2;
+    const int expected = present ? 1 + 3 + 1 + 2 + (before.isEmpty() ? 0 : 1) + writes + 1
+                                 : 2 + 3 + 1 + 2 + writes + 1 + 2;
     QCOMPARE(failures, expected);
     QCOMPARE(fixtures::readBytes(path), before + lineEnd + record);
 }
@@ -536,6 +542,53 @@ void TestTestFileWriter::failedUndo()
     QCOMPARE(fixtures::readBytes(path), secondAfter);
 }
 
+// What a save killed half way leaves (its first bytes and its mark), as
+// the next save, in any process, finds it.
+void TestTestFileWriter::leftOverFromAKilledSave_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray second = encodeRecord("second", ExampleResponses, 204);
+    const auto span = [&](qsizetype from, qsizetype to) {
+        return QByteArray::number(from) + ':' + QByteArray::number(to);
+    };
+    const QByteArray killed = span(Example.size(), Example.size() + second.size());
+    const QByteArray half = Example + second.left(17); // ends inside a line
+
+    QTest::addRow("killed in the middle: cut away") << half << killed << Example + Example;
+    QTest::addRow("killed one byte short") << Example + second.chopped(1) << killed << Example + Example;
+    QTest::addRow("killed after the write: kept") << Example + second << killed << Example + second + Example;
+    QTest::addRow("killed before the write") << Example << killed << Example + Example;
+    QTest::addRow("bytes past the marked end are someone else's")
+        << Example + second + Example << killed << Example + second + Example + Example;
+    QTest::addRow("no mark: the last line is ended") << half << QByteArray() << half + "\r\n" + Example;
+    QTest::addRow("a mark not of this program") << half << QByteArray("abc") << half + "\r\n" + Example;
+    QTest::addRow("a mark that ends before it begins")
+        << half << span(Example.size() + second.size(), Example.size()) << half + "\r\n" + Example;
+}
+
+void TestTestFileWriter::leftOverFromAKilledSave()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, mark);
+    QFETCH(QByteArray, after);
+
+    const QString path = m_dir->filePath("killed.txt");
+    QVERIFY(fixtures::writeBytes(path, before));
+    const QByteArray native = QFile::encodeName(path);
+    if (!mark.isEmpty()
+        && ::setxattr(native.constData(), SaveUnderWayAttribute, mark.constData(), size_t(mark.size()), 0) != 0)
+        QSKIP("this file system keeps no extended attributes");
+
+    QCOMPARE(appendRecord(path, "abc", ExampleResponses, 381), 0);
+    QCOMPARE(fixtures::readBytes(path), after);
+    char value[64];
+    QCOMPARE(::getxattr(native.constData(), SaveUnderWayAttribute, value, sizeof value), ssize_t(-1));
+    QCOMPARE(errno, ENODATA);
+}
+
 void TestTestFileWriter::manyRecordsAllOrNothing_data()
 {
     QTest::addColumn<int>("count");
@@ -594,6 +647,24 @@ bool lockWaiterSeen(ino_t inode)
         }
         return false;
     }, 20000);
+}
+
+struct SaveUnderWay
+{
+    qint64 from = -1;
+    qint64 to = -1;
+};
+
+// The mark the writer leaves on a file while it appends, if any.
+SaveUnderWay saveUnderWayOf(const QString &path)
+{
+    char value[64];
+    const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), SaveUnderWayAttribute, value, sizeof value);
+    SaveUnderWay mark;
+    const QList<QByteArray> parts = QByteArray(value, qMax<ssize_t>(n, 0)).split(':');
+    if (n > 0 && parts.size() == 2)
+        mark = { parts.at(0).toLongLong(), parts.at(1).toLongLong() };
+    return mark;
 }
 
 // How many whole records of the shape `pattern` (one record, as a regular
@@ -725,6 +796,7 @@ void TestTestFileWriter::killedWhileSaving()
     QRandomGenerator random(20261213); // the same moments on every run
     const QString pattern = QStringLiteral("K\\d+-\\d+x*");
     int kills = 0;
+    int interrupted = 0;
     qsizetype records = 0;
     for (int round = 0; round < 220; ++round) {
         const pid_t child = ::fork();
@@ -744,12 +816,27 @@ void TestTestFileWriter::killedWhileSaving()
         QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the saving child ended on its own");
         ++kills;
 
-        const QByteArray bytes = fixtures::readBytes(path);
+        // A kill may end the write between two pages; then the save's mark
+        // names the bytes the next save will cut away, and everything
+        // before them is whole.
+        QByteArray bytes = fixtures::readBytes(path);
+        const SaveUnderWay mark = saveUnderWayOf(path);
+        if (mark.from >= 0 && bytes.size() > mark.from && bytes.size() < mark.to) {
+            ++interrupted;
+            bytes.truncate(mark.from);
+        }
         const qsizetype now = bytes.size() == old.size() ? 0 : wholeRecordsAfter(bytes, old + "\r\n", pattern);
-        QVERIFY2(now >= records, qPrintable(QStringLiteral("after kill %1 the file holds a broken record: size %2, ends %3")
-                                                .arg(kills).arg(bytes.size()).arg(QString::fromLatin1(bytes.right(300).toPercentEncoding()))));
+        QVERIFY2(now >= records,
+                 qPrintable(QStringLiteral("after kill %1 the file holds a broken record: size %2, ends %3")
+                                    .arg(kills).arg(bytes.size()).arg(QString::fromLatin1(bytes.right(300).toPercentEncoding()))));
         records = now;
     }
+    // One more save mends whatever the last kill left.
+    QCOMPARE(appendRecord(path, "K999-0", ExampleResponses, 381), 0);
+    const QByteArray last = fixtures::readBytes(path);
+    QVERIFY2(wholeRecordsAfter(last, old + "\r\n", pattern) > records,
+             qPrintable(QString::fromLatin1(last.right(400).toPercentEncoding())));
+    qDebug("%d kills, %d of them in the middle of a write", kills, interrupted);
     QVERIFY(kills >= 200);
     QVERIFY2(records >= kills / 2, "the child hardly ever saved before it was killed");
 }
