@@ -84,13 +84,14 @@ QByteArray encodeRecord(const QString &question, const QStringList &responses, q
 // Those bytes are cut away first, or, where the file cannot be cut and this
 // process still knows them, completed.
 //
-// Errors: 61 disk full (also when the file size limit is hit), 57 device
-// I/O error, 70 permission denied (also for a file that may be written but
-// not read, whose last line could not be checked), 76 missing folder (of the file
-// or of the file a link names), 75 anything but a regular file (folder,
-// device, FIFO, socket), 64 an empty name, 5 when a record does not hold
-// four responses; 59 when a failed save could not be undone and the file
-// still ends in part of its records (the next save repairs that first).
+// No records: nothing is done and 0 returned. Errors: 61 disk full (also
+// when the file size limit is hit), 57 device I/O error, 70 permission
+// denied (also for a file that may be written but not read, whose last line
+// could not be checked), 76 missing folder (of the file or of the file a
+// link names), 75 anything but a regular file (folder, device, FIFO,
+// socket), 64 an empty name, 5 when a record does not hold four responses;
+// 59 when a failed save could not be undone and the file still ends in part
+// of its records (the next save repairs that first).
 [[nodiscard]] int appendRecords(const QString &path, const QList<NewRecord> &records);
 
 // appendRecords() for one record.
