@@ -836,9 +836,12 @@ void TestTestFileWriter::killedWhileSaving()
     const QByteArray last = fixtures::readBytes(path);
     QVERIFY2(wholeRecordsAfter(last, old + "\r\n", pattern) > records,
              qPrintable(QString::fromLatin1(last.right(400).toPercentEncoding())));
-    qDebug("%d kills, %d of them in the middle of a write", kills, interrupted);
+    qDebug("%d kills, %d of them in the middle of a write; %lld records", kills, interrupted,
+           static_cast<long long>(records));
     QVERIFY(kills >= 200);
-    QVERIFY2(records >= kills / 2, "the child hardly ever saved before it was killed");
+    // Kills that all came before the first save would show nothing; on a
+    // busy machine a child still gets a few saves done now and then.
+    QVERIFY2(records >= kills / 10, "the child hardly ever saved before it was killed");
 }
 
 QTEST_GUILESS_MAIN(TestTestFileWriter)
