@@ -1,4 +1,5 @@
 #include "faultfixtures.h"
+#include "strikingcalls.h"
 
 #include "shell/application.h"
 #include "testfile/writer.h"
@@ -33,6 +34,8 @@ enum class Fault {
     ReadOnly,           // mode 0444
     FolderUnsearchable, // folder mode 0600: nothing inside can be opened
     GoneFromLockedFolder, // deleted, and its folder (mode 0500) takes no new file
+    ReplacedByNullDevice, // a link to /dev/null in its place
+    ReplacedByFifo,
 };
 
 bool needsPermissionBits(Fault fault)
@@ -80,6 +83,10 @@ public:
             return ::chmod(folder, 0600) == 0;
         case Fault::GoneFromLockedFolder:
             return ::unlink(path) == 0 && ::chmod(folder, 0500) == 0;
+        case Fault::ReplacedByNullDevice:
+            return ::unlink(path) == 0 && ::symlink("/dev/null", path) == 0;
+        case Fault::ReplacedByFifo:
+            return ::unlink(path) == 0 && ::mkfifo(path, 0600) == 0;
         }
         return false;
     }
@@ -87,36 +94,6 @@ public:
 private:
     QString m_folder;
     QString m_path;
-};
-
-// Fails the Nth write or sync of a save with EIO, and hands the writes on
-// in pieces of at most `chunk` bytes so a record takes several of them.
-class FailingCalls : public testfile::FileSystemCalls
-{
-public:
-    FailingCalls(int failAt, size_t chunk) : m_failAt(failAt), m_chunk(chunk) {}
-
-    ssize_t write(int fd, const void *data, size_t size) override
-    {
-        return fails() ? -1 : FileSystemCalls::write(fd, data, qMin(size, m_chunk));
-    }
-    int fsync(int fd) override { return fails() ? -1 : FileSystemCalls::fsync(fd); }
-
-    int calls = 0;
-    bool failed = false;
-
-private:
-    bool fails()
-    {
-        if (++calls != m_failAt)
-            return false;
-        failed = true;
-        errno = EIO;
-        return true;
-    }
-
-    int m_failAt;
-    size_t m_chunk;
 };
 
 // --- A save in a process of its own ------------------------------------------
@@ -370,6 +347,9 @@ void tst_Faults::authoringSaveAfterFault_data()
     QTest::addRow("folder on the path gone") << Fault::FolderMoved << "Path not found";
     QTest::addRow("file made read-only") << Fault::ReadOnly << "Permission Denied";
     QTest::addRow("file gone, folder takes no new file") << Fault::GoneFromLockedFolder << "Permission Denied";
+    // Nothing saved there could ever be read back as a test.
+    QTest::addRow("file replaced by a link to /dev/null") << Fault::ReplacedByNullDevice << "Path/File Access Error";
+    QTest::addRow("file replaced by a FIFO") << Fault::ReplacedByFifo << "Path/File Access Error";
 }
 
 // The file is counted fine; the fault strikes while the question is typed.
@@ -496,7 +476,7 @@ void tst_Faults::deviceErrorAtEveryWriteAndSync()
 
     int failures = 0;
     for (int failAt = 1; failAt < 100; ++failAt) {
-        FailingCalls calls(failAt, size_t(chunk));
+        StrikingCalls calls(StrikingCalls::Write | StrikingCalls::Fsync, failAt, EIO, size_t(chunk));
         testfile::ScopedFileSystemCalls seam(calls);
         s->p.platform.boxes.clear();
         const QByteArray snapshotBefore = snapshot(dir->path());
@@ -512,7 +492,7 @@ void tst_Faults::deviceErrorAtEveryWriteAndSync()
         QVERIFY2(ran, qPrintable(QStringLiteral("save %1").arg(failAt)));
         if (QTest::currentTestFailed())
             return;
-        if (!calls.failed) {
+        if (!calls.struck) {
             QCOMPARE(shownBoxes(s->p.platform), QString());
             QCOMPARE(calls.calls, failAt - 1);
             break;
@@ -522,9 +502,10 @@ void tst_Faults::deviceErrorAtEveryWriteAndSync()
         QCOMPARE(snapshot(dir->path()), snapshotBefore);
         QVERIFY(s->backInMainWindowWith(path));
     }
-    // Every write of the record and the sync after them failed once.
+    // Every write of the record, the sync after them and, for a new file,
+    // the sync of its folder failed once.
     const qsizetype bytes = lineEnd.size() + SavedRecord.size();
-    QCOMPARE(failures, int((bytes + chunk - 1) / chunk) + 1);
+    QCOMPARE(failures, int((bytes + chunk - 1) / chunk) + (present ? 1 : 2));
     QCOMPARE(readFile(path), before + lineEnd + SavedRecord);
 }
 

@@ -3,18 +3,27 @@
 #include "testfile/writer.h"
 
 #include "asordinaryuser.h"
+#include "strikingcalls.h"
 #include "testfilefixtures.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <functional>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/xattr.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,39 +35,6 @@ namespace {
 const QByteArray Example = QByteArray::fromHex(
     "22616263220D0A" "2264220D0A" "2265220D0A" "2266220D0A" "2267220D0A" "3338310D0A");
 const QStringList ExampleResponses = { "d", "e", "f", "g" };
-
-// Fails the Nth open, write or fsync with a chosen errno and splits writes
-// into small pieces, so every step of a save can be made to go wrong.
-class FaultyCalls : public FileSystemCalls
-{
-public:
-    FaultyCalls(int failAt, int error, size_t chunk) : m_failAt(failAt), m_error(error), m_chunk(chunk) {}
-
-    int open(const char *path, int flags, mode_t mode) override
-    {
-        return fails() ? -1 : FileSystemCalls::open(path, flags, mode);
-    }
-    ssize_t write(int fd, const void *data, size_t size) override
-    {
-        return fails() ? -1 : FileSystemCalls::write(fd, data, qMin(size, m_chunk));
-    }
-    int fsync(int fd) override { return fails() ? -1 : FileSystemCalls::fsync(fd); }
-
-    int calls = 0;
-
-private:
-    bool fails()
-    {
-        if (++calls != m_failAt)
-            return false;
-        errno = m_error;
-        return true;
-    }
-
-    int m_failAt;
-    int m_error;
-    size_t m_chunk;
-};
 
 bool exists(const QString &path)
 {
@@ -85,10 +61,21 @@ private slots:
     void appendErrors();
     void permissionDenied_data();
     void permissionDenied();
-    void diskFullDevice();
+    void linkToMissingFile_data();
+    void linkToMissingFile();
+    void failedSaveThroughLinkRemovesOnlyTheNewFile();
     void fileSizeLimitLeavesFileUnchanged();
     void failingCallLeavesFileUnchanged_data();
     void failingCallLeavesFileUnchanged();
+    void failedUndo_data();
+    void failedUndo();
+    void leftOverFromAKilledSave_data();
+    void leftOverFromAKilledSave();
+    void manyRecordsAllOrNothing_data();
+    void manyRecordsAllOrNothing();
+    void failedSaveKeepsAnotherWritersRecord();
+    void twoProcessesSaveTogether();
+    void killedWhileSaving();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -240,7 +227,15 @@ void TestTestFileWriter::appendErrors_data()
     QTest::addRow("folder") << "folder" << 4 << 75;
     QTest::addRow("FIFO without reader") << "fifo" << 4 << 75;
     QTest::addRow("FIFO with reader") << "fifo-read" << 4 << 75;
+    QTest::addRow("socket") << "socket" << 4 << 75;
+    // A full disk says "Disk Full"; a device says it can never hold a test,
+    // before anything is written to it.
+    QTest::addRow("link to /dev/null") << "null-link" << 4 << 75;
+    QTest::addRow("link to /dev/zero") << "zero-link" << 4 << 75;
+    QTest::addRow("link to /dev/full") << "full-link" << 4 << 75;
+    QTest::addRow("link into a missing folder") << "nowhere-link" << 4 << 76;
     QTest::addRow("three responses") << "new.txt" << 3 << 5;
+    QTest::addRow("five responses") << "new.txt" << 5 << 5;
 }
 
 void TestTestFileWriter::appendErrors()
@@ -256,9 +251,21 @@ void TestTestFileWriter::appendErrors()
     QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo-read")).constData(), 0600), 0);
     const fixtures::FileDescriptorGuard reader(
         ::open(QFile::encodeName(dir.filePath("fifo-read")).constData(), O_RDONLY | O_NONBLOCK));
+    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const fixtures::FileDescriptorGuard socketGuard(socketFd);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(dir.filePath("socket"));
+    QVERIFY(size_t(socketPath.size()) < sizeof(address.sun_path));
+    qstrcpy(address.sun_path, socketPath.constData());
+    QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+    QVERIFY(QFile::link("/dev/null", dir.filePath("null-link")));
+    QVERIFY(QFile::link("/dev/zero", dir.filePath("zero-link")));
+    QVERIFY(QFile::link("/dev/full", dir.filePath("full-link")));
+    QVERIFY(QFile::link("absent/test.txt", dir.filePath("nowhere-link")));
     const QStringList before = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
 
-    const QStringList responses = QStringList{ "1", "2", "3", "4" }.mid(0, responseCount);
+    const QStringList responses = QStringList{ "1", "2", "3", "4", "5" }.mid(0, responseCount);
     QCOMPARE(appendRecord(dir.filePath(name), "q", responses, 412), error);
     QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
     QCOMPARE(fixtures::readBytes(dir.filePath("plain.txt")), Example);
@@ -271,6 +278,8 @@ void TestTestFileWriter::permissionDenied_data()
     QTest::addColumn<int>("fileMode");
 
     QTest::addRow("read-only file") << true << 0700 << 0444;
+    // Its last line cannot be checked, so the new record could join it.
+    QTest::addRow("write-only file") << true << 0700 << 0200;
     QTest::addRow("new file in read-only folder") << false << 0500 << 0;
 }
 
@@ -305,11 +314,50 @@ void TestTestFileWriter::permissionDenied()
         QCOMPARE(fixtures::readBytes(path), Example);
 }
 
-void TestTestFileWriter::diskFullDevice()
+void TestTestFileWriter::linkToMissingFile_data()
 {
-    if (!exists("/dev/full"))
-        QSKIP("no /dev/full on this system");
-    QCOMPARE(appendRecord("/dev/full", "abc", ExampleResponses, 381), 61);
+    QTest::addColumn<QStringList>("links"); // each pointing at the next, the last at `target`
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("present");
+
+    QTest::addRow("link to a missing file") << QStringList{ "link" } << "target.txt" << false;
+    QTest::addRow("two links to a missing file") << QStringList{ "link", "link2" } << "target.txt" << false;
+    QTest::addRow("relative link into a folder") << QStringList{ "link" } << "sub/target.txt" << false;
+    QTest::addRow("link to an existing file") << QStringList{ "link" } << "target.txt" << true;
+}
+
+// Saving through a link behaves as saving to the file it names: a missing
+// file is created there, and the links stay links.
+void TestTestFileWriter::linkToMissingFile()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QString, target);
+    QFETCH(bool, present);
+
+    QDir dir(m_dir->path());
+    QVERIFY(dir.mkdir("sub"));
+    if (present)
+        QVERIFY(fixtures::writeBytes(dir.filePath(target), Example));
+    for (qsizetype i = 0; i < links.size(); ++i)
+        QVERIFY(QFile::link(i + 1 < links.size() ? links.at(i + 1) : target, dir.filePath(links.at(i))));
+
+    QCOMPARE(appendRecord(dir.filePath(links.first()), "abc", ExampleResponses, 381), 0);
+    QCOMPARE(fixtures::readBytes(dir.filePath(target)), (present ? Example : QByteArray()) + Example);
+    for (const QString &link : links)
+        QVERIFY(QFileInfo(dir.filePath(link)).isSymbolicLink());
+}
+
+void TestTestFileWriter::failedSaveThroughLinkRemovesOnlyTheNewFile()
+{
+    QDir dir(m_dir->path());
+    QVERIFY(QFile::link("target.txt", dir.filePath("link")));
+
+    StrikingCalls calls(StrikingCalls::Fsync, 1, EIO);
+    const ScopedFileSystemCalls seam(calls);
+    QCOMPARE(appendRecord(dir.filePath("link"), "abc", ExampleResponses, 381), 57);
+    QVERIFY(calls.struck);
+    QVERIFY(!exists(dir.filePath("target.txt")));
+    QCOMPARE(QFileInfo(dir.filePath("link")).symLinkTarget(), dir.filePath("target.txt"));
 }
 
 // A real short write: the file size limit lets a few bytes of the record
@@ -350,12 +398,13 @@ void TestTestFileWriter::failingCallLeavesFileUnchanged_data()
     QTest::addRow("EIO, whole writes") << true << Example << QByteArray() << EIO << 57 << 4096;
     QTest::addRow("EIO, 5-byte writes, last line open")
         << true << Example.chopped(2) << QByteArray("\r\n") << EIO << 57 << 5;
+    QTest::addRow("EIO, empty file, whole writes") << true << QByteArray() << QByteArray() << EIO << 57 << 4096;
     QTest::addRow("EIO, new file, 7-byte writes") << false << QByteArray() << QByteArray() << EIO << 57 << 7;
     QTest::addRow("ENOSPC, 3-byte writes") << true << Example << QByteArray() << ENOSPC << 61 << 3;
 }
 
-// Fails each call of a save in turn until the save gets through: after every
-// failure the file must be exactly as before.
+// Fails each system call of a save in turn until the save gets through:
+// after every failure the file must be exactly as before.
 void TestTestFileWriter::failingCallLeavesFileUnchanged()
 {
     QFETCH(bool, present);
@@ -373,10 +422,14 @@ void TestTestFileWriter::failingCallLeavesFileUnchanged()
         if (present)
             QVERIFY(fixtures::writeBytes(path, before));
 
-        FaultyCalls calls(failAt, errnoValue, size_t(chunk));
-        const int result = appendRecord(path, "abc", ExampleResponses, 381, calls);
+        // Taking the mark away after a save is the one call whose failure
+        // does no harm (the mark then names the file's own length).
+        StrikingCalls calls(~unsigned(StrikingCalls::Removexattr), failAt, errnoValue, size_t(chunk));
+        const ScopedFileSystemCalls seam(calls);
+        const int result = appendRecord(path, "abc", ExampleResponses, 381);
         if (result == Err::None) {
-            QVERIFY(calls.calls < failAt);
+            QVERIFY(!calls.struck);
+            QCOMPARE(calls.calls, failAt - 1);
             break;
         }
         ++failures;
@@ -385,12 +438,410 @@ void TestTestFileWriter::failingCallLeavesFileUnchanged()
         QCOMPARE(fixtures::readBytes(path), before);
         QVERIFY2(failAt < 1000, "the save never got through");
     }
-    // An existing file takes two opens (the first only finds it there); then
-    // one write per chunk and the fsync.
-    const int opens = present ? 2 : 1;
+    // An existing file: one open; fstat to check its kind, again under the
+    // lock and after looking for unfinished records; the lock; reading the
+    // mark of an unfinished save and setting its own; reading its last
+    // bytes unless empty; one write per chunk; the sync. A new file: the
+    // open that finds it missing and the one that creates it, no read, and
+    // its folder opened and synced after the file.
     const int writes = int((lineEnd.size() + record.size() + chunk - 1) / chunk);
-    QCOMPARE(failures, opens + writes + 1);
+    const int expected = present ? 1 + 3 + 1 + 2 + (before.isEmpty() ? 0 : 1) + writes + 1
+                                 : 2 + 3 + 1 + 2 + writes + 1 + 2;
+    QCOMPARE(failures, expected);
     QCOMPARE(fixtures::readBytes(path), before + lineEnd + record);
+}
+
+// When a save fails and cannot be undone, the file ends in part of its
+// records and the save says so (59); the next save mends that first, by
+// cutting those bytes away or, where the file cannot be cut, completing
+// them, and never appends after them.
+void TestTestFileWriter::failedUndo_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<uint>("struckKind");
+    QTest::addColumn<int>("strikeAt");
+    QTest::addColumn<bool>("keepFailing");
+    QTest::addColumn<int>("chunk");
+    QTest::addColumn<uint>("broken");      // during the failed save
+    QTest::addColumn<int>("firstResult");
+    QTest::addColumn<QByteArray>("firstAfter");
+    QTest::addColumn<uint>("brokenLater"); // during the next save
+    QTest::addColumn<int>("secondResult");
+    QTest::addColumn<QByteArray>("secondAfter");
+
+    const uint write = StrikingCalls::Write;
+    const uint fsync = StrikingCalls::Fsync;
+    const uint cut = StrikingCalls::Ftruncate;
+    const uint unlink = StrikingCalls::Unlink;
+    const QByteArray first = encodeRecord("abc", ExampleResponses, 381);
+    const QByteArray second = encodeRecord("second", ExampleResponses, 204);
+
+    QTest::addRow("cut fails, the rest of the record then goes through")
+        << true << Example << write << 2 << false << 5 << cut << 0 << Example + first
+        << 0u << 0 << Example + first + second;
+    QTest::addRow("cut fails, disk still failing: next save cuts back first")
+        << true << Example << write << 2 << true << 5 << cut << 59 << Example + first.left(5)
+        << 0u << 0 << Example + second;
+    QTest::addRow("file never cuts: next save completes the record first")
+        << true << Example << write << 2 << true << 5 << cut << 59 << Example + first.left(5)
+        << cut << 0 << Example + first + second;
+    QTest::addRow("next save can neither cut nor write: nothing appended")
+        << true << Example << write << 2 << true << 5 << cut << 59 << Example + first.left(5)
+        << (cut | write) << 59 << Example + first.left(5);
+    QTest::addRow("unfinished last line, cut fails after its CR")
+        << true << Example.chopped(2) << write << 2 << true << 1 << cut << 59 << Example.chopped(1)
+        << 0u << 0 << Example + second;
+    QTest::addRow("sync keeps failing, cut fails: next save cuts the record away")
+        << true << Example << fsync << 1 << true << 4096 << cut << 59 << Example + first
+        << 0u << 0 << Example + second;
+    QTest::addRow("sync keeps failing, file never cuts: the whole record stays")
+        << true << Example << fsync << 1 << true << 4096 << cut << 59 << Example + first
+        << cut << 0 << Example + first + second;
+    QTest::addRow("new file neither removed nor emptied")
+        << false << QByteArray() << write << 2 << true << 5 << (cut | unlink) << 59 << first.left(5)
+        << 0u << 0 << second;
+    QTest::addRow("new file that cannot be removed is emptied")
+        << false << QByteArray() << write << 2 << true << 5 << unlink << 57 << QByteArray()
+        << 0u << 0 << second;
+}
+
+void TestTestFileWriter::failedUndo()
+{
+    QFETCH(bool, present);
+    QFETCH(QByteArray, before);
+    QFETCH(uint, struckKind);
+    QFETCH(int, strikeAt);
+    QFETCH(bool, keepFailing);
+    QFETCH(int, chunk);
+    QFETCH(uint, broken);
+    QFETCH(int, firstResult);
+    QFETCH(QByteArray, firstAfter);
+    QFETCH(uint, brokenLater);
+    QFETCH(int, secondResult);
+    QFETCH(QByteArray, secondAfter);
+
+    const QString path = m_dir->filePath("undo.txt");
+    if (present)
+        QVERIFY(fixtures::writeBytes(path, before));
+    {
+        StrikingCalls calls(struckKind, strikeAt, EIO, size_t(chunk));
+        calls.keepFailing = keepFailing;
+        calls.broken = broken;
+        const ScopedFileSystemCalls seam(calls);
+        QCOMPARE(appendRecord(path, "abc", ExampleResponses, 381), firstResult);
+        QVERIFY(calls.struck);
+    }
+    QCOMPARE(fixtures::readBytes(path), firstAfter);
+    {
+        StrikingCalls calls(0, 0, 0);
+        calls.broken = brokenLater;
+        const ScopedFileSystemCalls seam(calls);
+        QCOMPARE(appendRecord(path, "second", ExampleResponses, 204), secondResult);
+    }
+    QCOMPARE(fixtures::readBytes(path), secondAfter);
+}
+
+// What a save killed half way leaves (its first bytes and its mark), as
+// the next save, in any process, finds it.
+void TestTestFileWriter::leftOverFromAKilledSave_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray second = encodeRecord("second", ExampleResponses, 204);
+    const auto span = [&](qsizetype from, qsizetype to) {
+        return QByteArray::number(from) + ':' + QByteArray::number(to);
+    };
+    const QByteArray killed = span(Example.size(), Example.size() + second.size());
+    const QByteArray half = Example + second.left(17); // ends inside a line
+
+    QTest::addRow("killed in the middle: cut away") << half << killed << Example + Example;
+    QTest::addRow("killed one byte short") << Example + second.chopped(1) << killed << Example + Example;
+    QTest::addRow("killed after the write: kept") << Example + second << killed << Example + second + Example;
+    QTest::addRow("killed before the write") << Example << killed << Example + Example;
+    QTest::addRow("bytes past the marked end are someone else's")
+        << Example + second + Example << killed << Example + second + Example + Example;
+    QTest::addRow("no mark: the last line is ended") << half << QByteArray() << half + "\r\n" + Example;
+    QTest::addRow("a mark not of this program") << half << QByteArray("abc") << half + "\r\n" + Example;
+    QTest::addRow("a mark that ends before it begins")
+        << half << span(Example.size() + second.size(), Example.size()) << half + "\r\n" + Example;
+}
+
+void TestTestFileWriter::leftOverFromAKilledSave()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, mark);
+    QFETCH(QByteArray, after);
+
+    const QString path = m_dir->filePath("killed.txt");
+    QVERIFY(fixtures::writeBytes(path, before));
+    const QByteArray native = QFile::encodeName(path);
+    if (!mark.isEmpty()
+        && ::setxattr(native.constData(), SaveUnderWayAttribute, mark.constData(), size_t(mark.size()), 0) != 0)
+        QSKIP("this file system keeps no extended attributes");
+
+    QCOMPARE(appendRecord(path, "abc", ExampleResponses, 381), 0);
+    QCOMPARE(fixtures::readBytes(path), after);
+    char value[64];
+    QCOMPARE(::getxattr(native.constData(), SaveUnderWayAttribute, value, sizeof value), ssize_t(-1));
+    QCOMPARE(errno, ENODATA);
+}
+
+void TestTestFileWriter::manyRecordsAllOrNothing_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("strikeAt"); // the write that fails; 0 for none
+    QTest::addColumn<int>("badRecord"); // the record given three responses; -1 for none
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("writes");
+
+    QTest::addRow("three records, one write") << 3 << 0 << -1 << 0 << 1;
+    QTest::addRow("that write fails") << 3 << 1 << -1 << 57 << 1;
+    QTest::addRow("last record short of a response") << 3 << 0 << 2 << 5 << 0;
+    QTest::addRow("no records") << 0 << 0 << -1 << 0 << 0;
+}
+
+void TestTestFileWriter::manyRecordsAllOrNothing()
+{
+    QFETCH(int, count);
+    QFETCH(int, strikeAt);
+    QFETCH(int, badRecord);
+    QFETCH(int, result);
+    QFETCH(int, writes);
+
+    const QString path = m_dir->filePath("many.txt");
+    QVERIFY(fixtures::writeBytes(path, Example.chopped(2)));
+    QList<NewRecord> records;
+    QByteArray expected = Example;
+    for (int i = 0; i < count; ++i) {
+        const QStringList responses = i == badRecord ? QStringList{ "a", "b", "c" } : QStringList{ "a", "b", "c", "d" };
+        records.append({ QStringLiteral("Q%1").arg(i), responses, qint16(412 + i) });
+        expected += encodeRecord(records.last().question, responses, records.last().answerCode);
+    }
+
+    StrikingCalls calls(StrikingCalls::Write, strikeAt, EIO);
+    {
+        const ScopedFileSystemCalls seam(calls);
+        QCOMPARE(appendRecords(path, records), result);
+    }
+    QCOMPARE(calls.calls, writes);
+    QCOMPARE(fixtures::readBytes(path), result == 0 && count > 0 ? expected : Example.chopped(2));
+}
+
+namespace {
+
+// True once /proc/locks shows a process waiting for a flock on the file
+// with inode `inode`.
+bool lockWaiterSeen(ino_t inode)
+{
+    const QByteArray suffix = ':' + QByteArray::number(quint64(inode)) + ' ';
+    return QTest::qWaitFor([&] {
+        QFile locks("/proc/locks");
+        if (!locks.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray &line : locks.readAll().split('\n')) {
+            if (line.contains("-> FLOCK") && line.contains(suffix))
+                return true;
+        }
+        return false;
+    }, 20000);
+}
+
+struct SaveUnderWay
+{
+    qint64 from = -1;
+    qint64 to = -1;
+};
+
+// The mark the writer leaves on a file while it appends, if any.
+SaveUnderWay saveUnderWayOf(const QString &path)
+{
+    char value[64];
+    const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), SaveUnderWayAttribute, value, sizeof value);
+    SaveUnderWay mark;
+    const QList<QByteArray> parts = QByteArray(value, qMax<ssize_t>(n, 0)).split(':');
+    if (n > 0 && parts.size() == 2)
+        mark = { parts.at(0).toLongLong(), parts.at(1).toLongLong() };
+    return mark;
+}
+
+// How many whole records of the shape `pattern` (one record, as a regular
+// expression) follow `old` in `bytes`; -1 when anything else does.
+qsizetype wholeRecordsAfter(const QByteArray &bytes, const QByteArray &old, const QString &pattern)
+{
+    if (!bytes.startsWith(old))
+        return -1;
+    const QString rest = QString::fromLatin1(bytes.mid(old.size()));
+    static const QString lines = QStringLiteral("\"d\"\r\n\"e\"\r\n\"f\"\r\n\"g\"\r\n381\r\n");
+    const QRegularExpression one(QStringLiteral("\"") + pattern + QStringLiteral("\"\r\n")
+                                 + QRegularExpression::escape(lines));
+    qsizetype count = 0;
+    qsizetype at = 0;
+    while (at < rest.size()) {
+        const QRegularExpressionMatch m = one.match(rest, at, QRegularExpression::NormalMatch,
+                                                    QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!m.hasMatch())
+            return -1;
+        at = m.capturedEnd();
+        ++count;
+    }
+    return count;
+}
+
+// Runs `save` in a child process with the real system calls and returns the
+// child's id; the child ends with the save's result as its exit code.
+pid_t saveInChild(const std::function<int()> &save)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // As a separate program would: without this process's descriptors,
+        // whose open files and locks it would otherwise share.
+        ::close_range(3, ~0u, 0);
+        FileSystemCalls real;
+        const ScopedFileSystemCalls seam(real);
+        ::_exit(save());
+    }
+    return child;
+}
+
+int exitCodeOf(pid_t child)
+{
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+} // namespace
+
+// Another program's save waits for the lock while this one writes; when
+// this one fails, it cuts away its own bytes only, and the other record
+// lands whole after the old ones.
+void TestTestFileWriter::failedSaveKeepsAnotherWritersRecord()
+{
+    if (!QFile::exists("/proc/locks"))
+        QSKIP("no /proc/locks to see a save wait for the lock");
+    const QString path = m_dir->filePath("shared.txt");
+    QVERIFY(fixtures::writeBytes(path, Example));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+
+    pid_t other = -1;
+    bool waited = false;
+    StrikingCalls calls(StrikingCalls::Write, 2, EIO, 5);
+    calls.before = [&](StrikingCalls::Kind kind) {
+        if (kind != StrikingCalls::Write || other >= 0 || calls.calls != 1)
+            return; // once, between the first write and the failing second
+        other = saveInChild([&] { return appendRecord(path, "other", ExampleResponses, 381); });
+        waited = lockWaiterSeen(st.st_ino);
+    };
+    {
+        const ScopedFileSystemCalls seam(calls);
+        QCOMPARE(appendRecord(path, "abc", ExampleResponses, 381), 57);
+    }
+    QVERIFY(other > 0);
+    QCOMPARE(exitCodeOf(other), 0);
+    QVERIFY2(waited, "the other save did not wait for the lock");
+    QCOMPARE(fixtures::readBytes(path), Example + encodeRecord("other", ExampleResponses, 381));
+}
+
+// Two processes, 500 saves each, into one file: 1000 whole records, each
+// process's in the order it saved them.
+void TestTestFileWriter::twoProcessesSaveTogether()
+{
+    const QString path = m_dir->filePath("together.txt");
+    constexpr int Saves = 500;
+    const auto saver = [&](char who) {
+        return saveInChild([=] {
+            for (int n = 0; n < Saves; ++n) {
+                const QString question = QLatin1Char(who) + QString::number(n);
+                if (const int error = appendRecord(path, question, ExampleResponses, 381); error != 0)
+                    return error;
+            }
+            return 0;
+        });
+    };
+    const pid_t a = saver('A');
+    const pid_t b = saver('B');
+    QVERIFY(a > 0 && b > 0);
+    QCOMPARE(exitCodeOf(a), 0);
+    QCOMPARE(exitCodeOf(b), 0);
+
+    const QByteArray bytes = fixtures::readBytes(path);
+    QCOMPARE(wholeRecordsAfter(bytes, QByteArray(), QStringLiteral("[AB]\\d+")), qsizetype(2 * Saves));
+    int next[2] = { 0, 0 };
+    const QRegularExpression question(QStringLiteral("^\"([AB])(\\d+)\"\r$"), QRegularExpression::MultilineOption);
+    for (auto it = question.globalMatch(QString::fromLatin1(bytes)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int who = m.captured(1) == QLatin1String("A") ? 0 : 1;
+        QCOMPARE(m.captured(2).toInt(), next[who]);
+        ++next[who];
+    }
+    QCOMPARE(next[0], Saves);
+    QCOMPARE(next[1], Saves);
+    qint64 count = 0;
+    QCOMPARE(countRecords(path, &count), 0);
+    QCOMPARE(count, qint64(2 * Saves));
+}
+
+// A child saves in a loop and is killed at a random moment, over and over:
+// after every kill the file is its old bytes followed by whole records.
+void TestTestFileWriter::killedWhileSaving()
+{
+    const QString path = m_dir->filePath("killed.txt");
+    const QByteArray old = Example.chopped(2); // the first save also ends its last line
+    QVERIFY(fixtures::writeBytes(path, old));
+    QRandomGenerator random(20261213); // the same moments on every run
+    const QString pattern = QStringLiteral("K\\d+-\\d+x*");
+    int kills = 0;
+    int interrupted = 0;
+    qsizetype records = 0;
+    for (int round = 0; round < 220; ++round) {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            for (int n = 0;; ++n) {
+                // Lengths vary so that records end at every offset of a page.
+                const QString question = QStringLiteral("K%1-%2").arg(round).arg(n) + QString(n % 97, u'x');
+                if (appendRecord(path, question, ExampleResponses, 381) != 0)
+                    ::_exit(1);
+            }
+        }
+        ::usleep(useconds_t(random.bounded(100, 4000)));
+        QCOMPARE(::kill(child, SIGKILL), 0);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the saving child ended on its own");
+        ++kills;
+
+        // A kill may end the write between two pages; then the save's mark
+        // names the bytes the next save will cut away, and everything
+        // before them is whole.
+        QByteArray bytes = fixtures::readBytes(path);
+        const SaveUnderWay mark = saveUnderWayOf(path);
+        if (mark.from >= 0 && bytes.size() > mark.from && bytes.size() < mark.to) {
+            ++interrupted;
+            bytes.truncate(mark.from);
+        }
+        const qsizetype now = bytes.size() == old.size() ? 0 : wholeRecordsAfter(bytes, old + "\r\n", pattern);
+        QVERIFY2(now >= records,
+                 qPrintable(QStringLiteral("after kill %1 the file holds a broken record: size %2, ends %3")
+                                    .arg(kills).arg(bytes.size()).arg(QString::fromLatin1(bytes.right(300).toPercentEncoding()))));
+        records = now;
+    }
+    // One more save mends whatever the last kill left.
+    QCOMPARE(appendRecord(path, "K999-0", ExampleResponses, 381), 0);
+    const QByteArray last = fixtures::readBytes(path);
+    QVERIFY2(wholeRecordsAfter(last, old + "\r\n", pattern) > records,
+             qPrintable(QString::fromLatin1(last.right(400).toPercentEncoding())));
+    qDebug("%d kills, %d of them in the middle of a write; %lld records", kills, interrupted,
+           static_cast<long long>(records));
+    QVERIFY(kills >= 200);
+    // Kills that all came before the first save would show nothing; on a
+    // busy machine a child still gets a few saves done now and then.
+    QVERIFY2(records >= kills / 10, "the child hardly ever saved before it was killed");
 }
 
 QTEST_GUILESS_MAIN(TestTestFileWriter)
