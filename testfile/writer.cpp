@@ -568,14 +568,4 @@ int appendRecord(const QString &path, const QString &question, const QStringList
     return appendRecords(path, { NewRecord{ question, responses, answerCode } });
 }
 
-int appendRecords(const QString &path, const QList<NewRecord> &records)
-{
-    for (const NewRecord &record : records) {
-        const int error = appendRecord(path, record.question, record.responses, record.answerCode);
-        if (error != Err::None)
-            return error;
-    }
-    return Err::None;
-}
-
 } // namespace testfile

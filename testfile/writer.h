@@ -98,16 +98,4 @@ QByteArray encodeRecord(const QString &question, const QStringList &responses, q
 [[nodiscard]] int appendRecord(const QString &path, const QString &question, const QStringList &responses,
                                qint16 answerCode);
 
-// One record to append: the question, its four responses, its answer code.
-struct NewRecord
-{
-    QString question;
-    QStringList responses;
-    qint16 answerCode = 0;
-};
-
-// Appends several records and returns an error number (those of
-// appendRecord()). Stops at the first record that fails.
-int appendRecords(const QString &path, const QList<NewRecord> &records);
-
 } // namespace testfile
