@@ -4,7 +4,6 @@
 #include <QFile>
 
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace testfile {
 
@@ -36,12 +35,6 @@ QString fileErrorMessage(int errorNumber)
     return QStringLiteral("Undetermined error = ") + QString::number(number);
 }
 
-static bool isExistingFolder(const QString &path)
-{
-    struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // The one table from the system's reasons to the numbers the user sees.
 //
 //   errno                         number  message
@@ -62,7 +55,7 @@ int errorFromErrno(int errnoValue, const QString &path)
 {
     switch (errnoValue) {
     case ENOENT:
-        if (!path.isEmpty() && !isExistingFolder(QFileInfo(path).absolutePath()))
+        if (!path.isEmpty() && !QFileInfo(QFileInfo(path).absolutePath()).isDir())
             return Err::PathNotFound;
         return Err::FileNotFound;
     case ENOTDIR:

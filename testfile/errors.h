@@ -33,6 +33,6 @@ QString fileErrorMessage(int errorNumber);
 // Maps an errno value from a failed system call on the test file to an error
 // number. For ENOENT the path (when given) decides between a missing file and
 // a missing folder on the way to it.
-int errorFromErrno(int errnoValue, const QString &path = QString());
+[[nodiscard]] int errorFromErrno(int errnoValue, const QString &path = QString());
 
 } // namespace testfile
