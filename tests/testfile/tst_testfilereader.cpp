@@ -459,6 +459,16 @@ void TestTestFileReader::answerField_data()
     QTest::addRow("one past largest") << QByteArray("32768") << 0 << 6;
     QTest::addRow("rounds past largest") << QByteArray("32767.5") << 0 << 6;
     QTest::addRow("twenty digits") << QByteArray("12345678901234567890") << 0 << 6;
+    QTest::addRow("past 32 bits") << QByteArray("4294967296") << 0 << 6;
+    QTest::addRow("past 32 bits, then letters") << QByteArray("4294967296x") << 0 << 13;
+    QTest::addRow("two signs") << QByteArray("+-3") << 0 << 13;
+    QTest::addRow("minus zero") << QByteArray("-0") << 0 << 0;
+    QTest::addRow("fraction only, half") << QByteArray(".5") << 0 << 0;
+    QTest::addRow("fraction only, above half") << QByteArray("-.51") << -1 << 0;
+    QTest::addRow("point without fraction") << QByteArray("7.") << 7 << 0;
+    QTest::addRow("point alone") << QByteArray(".") << 0 << 13;
+    QTest::addRow("half and a tiny bit rounds up") << QByteArray("2.5000000000000000001") << 3 << 0;
+    QTest::addRow("exponent") << QByteArray("1e3") << 0 << 13;
 }
 
 void TestTestFileReader::answerField()
@@ -493,6 +503,10 @@ void TestTestFileReader::lineEncoding_data()
     QTest::addRow("UTF-8 sequence cut at line end")
         << QByteArray("\"caf\xC3") << QStringLiteral("\"caf\u00C3");
     QTest::addRow("overlong UTF-8") << QByteArray("\"\xC0\xAF\"") << QStringLiteral("\"\u00C0\u00AF\"");
+    QTest::addRow("UTF-8 of a surrogate")
+        << QByteArray("\"\xED\xA0\x80\"") << QStringLiteral("\"\u00ED\u00A0\u20AC\"");
+    QTest::addRow("byte order mark inside a line is kept")
+        << QByteArray("\"\xEF\xBB\xBFx\"") << QStringLiteral("\"\uFEFFx\"");
 }
 
 void TestTestFileReader::lineEncoding()
