@@ -73,13 +73,13 @@ void checkRewrite(const QStringList &texts, qint16 answerField)
     }
 }
 
-// Reader and counter under limits the input picks (text 1..16, answer
-// 1..8 bytes), the reader through a file of those bytes and a buffer just
-// above the text limit: both must stop at the same record with the same
-// error.
+// Reader and counter under limits the input picks (text 64..79, answer
+// 1..8 bytes; the counter's text limit is at least a block of 64), the
+// reader through a file of those bytes and a buffer just above the text
+// limit: both must stop at the same record with the same error.
 void checkSmallLimits(const QByteArray &bytes, uint8_t choice)
 {
-    const detail::LineLimits limits{ 1 + choice % 16, 1 + (choice / 16) % 8 };
+    const detail::LineLimits limits{ 64 + choice % 16, 1 + (choice / 16) % 8 };
     const qsizetype bufferSize = limits.text + 1 + choice % 3;
 
     static const QString path = [] {

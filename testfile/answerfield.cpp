@@ -22,6 +22,12 @@ bool isDigit(char c)
 
 int parseAnswerField(QByteArrayView line, qint16 *value)
 {
+    // The program itself writes three plain digits; the count of a large
+    // file parses little else.
+    if (line.size() == 3 && isDigit(line[0]) && isDigit(line[1]) && isDigit(line[2])) {
+        *value = qint16((line[0] - '0') * 100 + (line[1] - '0') * 10 + (line[2] - '0'));
+        return Err::None;
+    }
     *value = 0;
     const char *p = line.data();
     const char *end = p + line.size();

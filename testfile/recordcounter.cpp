@@ -56,41 +56,64 @@ void RecordCounter::feed(QByteArrayView piece)
     const char *begin = piece.data();
     const char *end = begin + piece.size();
     const qint64 base = m_offset;
+    // Where the line after a line end starts: past a CR LF as one.
+    const auto startAfter = [begin, end, base](const char *lineEnd) {
+        const bool crLf = *lineEnd == '\r' && lineEnd + 1 != end && lineEnd[1] == '\n';
+        return base + (lineEnd - begin) + (crLf ? 2 : 1);
+    };
     if (m_afterCr && *begin == '\n')
         m_lineStart = base + 1; // the second half of a CR LF cut by the piece boundary
 
     // Every CR ends a line, and so does every LF not right after a CR. The
-    // line ends of a block are the bits of a mask.
+    // line ends of a block are the bits of a mask: text lines are passed by
+    // counting bits, and only the sixth line of a record is looked at.
     quint64 previousCr = m_afterCr ? 1 : 0;
     for (const char *block = begin; block < end; block += 64) {
         const qsizetype n = qMin<qsizetype>(64, end - block);
         const BlockMasks masks = n == 64 ? blockMasks(block) : scalarMasks(block, n);
         quint64 ends = masks.cr | (masks.lf & ~((masks.cr << 1) | previousCr));
         previousCr = masks.cr >> 63;
+        if (ends == 0)
+            continue;
+        // Any line but the first to end in a block is shorter than the
+        // block, so the text limit (at least 64) needs one check a block.
+        const qint64 firstEnd = base + (block - begin) + qCountTrailingZeroBits(ends);
+        if (m_lineInRecord < 5 && firstEnd - m_lineStart > m_limits.text) {
+            m_error = Err::BadRecordLength;
+            return;
+        }
+        const char *lastTextEnd = nullptr;
         while (ends != 0) {
+            if (m_lineInRecord < 5) {
+                const int need = 5 - m_lineInRecord;
+                if (int(qPopulationCount(ends)) < need) {
+                    m_lineInRecord += int(qPopulationCount(ends));
+                    lastTextEnd = block + 63 - qCountLeadingZeroBits(ends);
+                    break;
+                }
+                for (int i = 1; i < need; ++i)
+                    ends &= ends - 1;
+                const char *fifthEnd = block + qCountTrailingZeroBits(ends);
+                ends &= ends - 1;
+                m_lineInRecord = 5;
+                m_lineStart = startAfter(fifthEnd);
+                lastTextEnd = nullptr;
+                continue;
+            }
             const char *lineEnd = block + qCountTrailingZeroBits(ends);
             ends &= ends - 1;
-            const qint64 at = base + (lineEnd - begin);
-            const qint64 length = at - m_lineStart;
-            if (m_lineInRecord < 5) {
-                if (length > m_limits.text) {
-                    m_error = Err::BadRecordLength;
-                    return;
-                }
-                ++m_lineInRecord;
-            } else {
-                if (length > m_limits.answer) {
-                    m_error = Err::BadRecordLength;
-                    return;
-                }
-                const char *numberStart = begin + qMax<qint64>(m_lineStart - base, 0);
-                if (!endNumberLine(QByteArrayView(numberStart, lineEnd - numberStart)))
-                    return;
-                m_lineInRecord = 0;
+            if (base + (lineEnd - begin) - m_lineStart > m_limits.answer) {
+                m_error = Err::BadRecordLength;
+                return;
             }
-            const bool crLf = *lineEnd == '\r' && lineEnd + 1 != end && lineEnd[1] == '\n';
-            m_lineStart = at + (crLf ? 2 : 1);
+            const char *numberStart = begin + qMax<qint64>(m_lineStart - base, 0);
+            if (!endNumberLine(QByteArrayView(numberStart, lineEnd - numberStart)))
+                return;
+            m_lineInRecord = 0;
+            m_lineStart = startAfter(lineEnd);
         }
+        if (lastTextEnd)
+            m_lineStart = startAfter(lastTextEnd);
     }
     m_afterCr = end[-1] == '\r';
     m_offset = base + piece.size();

@@ -20,7 +20,11 @@ namespace testfile::detail {
 class RecordCounter
 {
 public:
-    explicit RecordCounter(LineLimits limits = LineLimits()) : m_limits(limits) {}
+    // The text limit must be at least 64 bytes, one block.
+    explicit RecordCounter(LineLimits limits = LineLimits()) : m_limits(limits)
+    {
+        Q_ASSERT(limits.text >= 64);
+    }
 
     // Pieces go in without a byte order mark.
     void feed(QByteArrayView piece);
