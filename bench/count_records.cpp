@@ -7,14 +7,17 @@
 //                                        microseconds it took
 // brinta_count_records --generate N FILE writes a test file of N records
 //
-// A bare command-line front end, so that countRecords() can be timed on its
-// own against an in-process line count of the same file, and as a whole
-// process against `wc -l` as a whole process.
+// A bare command-line front end, so that the count can be timed on its own
+// against an in-process line count of the same file, and as a whole process
+// against `wc -l` as a whole process. It counts every record, past the
+// 16-bit number at which countRecords() stops, so that a large file times
+// the whole walk; otherwise it is countRecords().
 
 #include "benchdata.h"
 
 #include "testfile/errors.h"
-#include "testfile/reader.h"
+#include "testfile/inputfile.h"
+#include "testfile/recordcounter.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -82,7 +85,10 @@ int main(int argc, char **argv)
     qint64 count = 0;
     QElapsedTimer timer;
     timer.start();
-    const int error = testfile::countRecords(path, &count);
+    testfile::detail::InputFile file;
+    int error = file.open(path);
+    if (error == testfile::Err::None)
+        error = testfile::detail::countRecordsInFile(file, &count);
     const qint64 elapsed = timer.nsecsElapsed() / 1000;
     if (error != testfile::Err::None) {
         std::fprintf(stderr, "%s\n", qPrintable(testfile::fileErrorMessage(error)));

@@ -6,11 +6,11 @@
 # markdown table with the limits it checks, and exits non-zero when a case
 # passes one of them. The files are made in a temporary folder.
 #
-#   scripts/bench-hostile.sh [runs per case]    (3 by default; the median
+#   scripts/bench-hostile.sh [runs per case]    (5 by default; the median
 #                                                time and the largest rise)
 set -euo pipefail
 
-runs="${1:-3}"
+runs="${1:-5}"
 limit_ms=100
 limit_mib=8
 root="$(cd "$(dirname "$0")/.." && pwd)"

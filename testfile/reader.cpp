@@ -116,7 +116,7 @@ int countRecords(const QString &path, qint64 *count)
     detail::InputFile file;
     if (const int error = file.open(path))
         return error;
-    return detail::countRecordsInFile(file, count);
+    return detail::countRecordsInFile(file, count, MaxCountedRecords);
 }
 
 } // namespace testfile

@@ -64,10 +64,16 @@ private:
     std::unique_ptr<detail::LineScanner> m_scanner;
 };
 
+// The count is a 16-bit number, as the authoring window's question number
+// is: a record past MaxCountedRecords overflows it.
+constexpr qint64 MaxCountedRecords = 32767;
+
 // Counts the complete records of the file at `path` without building any
 // text, for the authoring window. Streams the file, so any size will do.
 // Returns the error a full read would give, with *count holding the
-// records read before it.
+// records read before it; Err::Overflow at once when the file holds more
+// than MaxCountedRecords records, so the cost of counting stays bounded
+// whatever follows.
 [[nodiscard]] int countRecords(const QString &path, qint64 *count);
 
 // The same over bytes already in memory.

@@ -140,6 +140,10 @@ bool RecordCounter::endNumberLine(QByteArrayView lastPart)
         m_numberLine.clear();
     if (m_error != Err::None)
         return false;
+    if (m_records == m_maxRecords) {
+        m_error = Err::Overflow;
+        return false;
+    }
     ++m_records;
     return true;
 }
@@ -159,13 +163,13 @@ int RecordCounter::finish(qint64 *count)
     return m_error;
 }
 
-int countRecordsInFile(InputFile &file, qint64 *count)
+int countRecordsInFile(InputFile &file, qint64 *count, qint64 maxRecords)
 {
     *count = 0;
     // Small pieces that stay in the cache: counting a large file then costs
     // about what copying it out of the page cache costs.
     QByteArray buffer(CountPieceSize, Qt::Uninitialized);
-    RecordCounter counter;
+    RecordCounter counter(LineLimits(), maxRecords);
     bool first = true;
     while (!counter.failed()) {
         qsizetype filled = 0;

@@ -15,13 +15,19 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <limits>
+
 namespace testfile::detail {
+
+constexpr qint64 NoRecordLimit = std::numeric_limits<qint64>::max();
 
 class RecordCounter
 {
 public:
-    // The text limit must be at least 64 bytes, one block.
-    explicit RecordCounter(LineLimits limits = LineLimits()) : m_limits(limits)
+    // The text limit must be at least 64 bytes, one block. A record past
+    // `maxRecords` ends the count with Err::Overflow.
+    explicit RecordCounter(LineLimits limits = LineLimits(), qint64 maxRecords = NoRecordLimit)
+        : m_limits(limits), m_maxRecords(maxRecords)
     {
         Q_ASSERT(limits.text >= 64);
     }
@@ -37,6 +43,7 @@ private:
     bool endNumberLine(QByteArrayView lastPart);
 
     LineLimits m_limits;
+    qint64 m_maxRecords;
     qint64 m_records = 0;
     int m_error = 0;
     int m_lineInRecord = 0;   // lines of the current record already ended
@@ -49,7 +56,7 @@ private:
 // Counts the records of an open file, reading it in pieces of
 // CountPieceSize bytes and no further than the outcome needs.
 constexpr qsizetype CountPieceSize = 128 * 1024;
-[[nodiscard]] int countRecordsInFile(InputFile &file, qint64 *count);
+[[nodiscard]] int countRecordsInFile(InputFile &file, qint64 *count, qint64 maxRecords = NoRecordLimit);
 
 // The count over bytes in memory fed in pieces of `pieceSize` bytes, so
 // that tests and the fuzzer can put piece boundaries anywhere.

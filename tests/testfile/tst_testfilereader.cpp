@@ -97,6 +97,8 @@ private slots:
     void bufferBoundaries();
     void readingStopsEarly_data();
     void readingStopsEarly();
+    void countIsSixteenBits_data();
+    void countIsSixteenBits();
     void answerField_data();
     void answerField();
     void lineEncoding_data();
@@ -359,6 +361,13 @@ void TestTestFileReader::bufferBoundaries()
     qint64 count = -1;
     QCOMPARE(countRecords(path, &count), 0);
     QCOMPARE(count, qint64(fields.size()));
+    // The counter's pieces cut the same lines at the same places.
+    for (qsizetype pieceSize : { qsizetype(7), qsizetype(4096), detail::LineScanner::DefaultBufferSize - 1,
+                                 detail::LineScanner::DefaultBufferSize }) {
+        count = -1;
+        QCOMPARE(detail::countRecordsInPieces(bytes, pieceSize, &count), 0);
+        QCOMPARE(count, qint64(fields.size()));
+    }
 }
 
 // How far the reader and the counter read before they know the outcome: a
@@ -425,6 +434,46 @@ void TestTestFileReader::readingStopsEarly()
     QCOMPARE(detail::countRecordsInFile(file, &count), Err::BadRecordLength);
     QCOMPARE(count, qint64(counted));
     QCOMPARE_LE(file.bytesRead(), counterDecidesAt + detail::CountPieceSize);
+}
+
+// The count stops with an overflow at the record past 32767, the question
+// number the authoring window can still go on from, whatever follows.
+void TestTestFileReader::countIsSixteenBits_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("tail");
+    QTest::addColumn<int>("error");
+
+    const QByteArray smallest = "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n";
+    const QByteArray largest = smallest.repeated(int(MaxCountedRecords));
+    QTest::addRow("largest count") << largest << qint64(0) << 0;
+    QTest::addRow("largest count, then a record cut short") << largest + "\"\"\r\n" << qint64(0) << 62;
+    QTest::addRow("one record more") << largest + smallest << qint64(0) << 6;
+    QTest::addRow("one record more, then a bad record") << largest + smallest + fiveLines("\"q\"") + "x\r\n"
+                                                       << qint64(0) << 6;
+    QTest::addRow("one record more, then 50 MiB unread")
+        << largest + smallest << qint64(50 * 1024 * 1024) << 6;
+}
+
+void TestTestFileReader::countIsSixteenBits()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, tail);
+    QFETCH(int, error);
+
+    const QString path = writeFixture(QStringLiteral("many.txt"), bytes);
+    if (tail > 0) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(bytes.size() + tail));
+    }
+    qint64 count = -1;
+    QCOMPARE(countRecords(path, &count), error);
+    QCOMPARE(count, MaxCountedRecords);
+
+    detail::InputFile file;
+    QCOMPARE(file.open(path), 0);
+    QCOMPARE(detail::countRecordsInFile(file, &count, MaxCountedRecords), error);
+    QCOMPARE_LE(file.bytesRead(), qint64(bytes.size()) + detail::CountPieceSize);
 }
 
 void TestTestFileReader::answerField_data()
