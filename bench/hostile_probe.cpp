@@ -134,7 +134,7 @@ int count(const QString &path)
     qint64 records = 0;
     const int error = testfile::countRecords(path, &records);
     const QString outcome = error == testfile::Err::None
-            ? QStringLiteral("%1 records").arg(records)
+            ? QStringLiteral("%1 record%2").arg(records).arg(records == 1 ? "" : "s")
             : testfile::fileErrorMessage(error) + QStringLiteral(" (after %1 records)").arg(records);
     const qint64 elapsed = timer.nsecsElapsed();
     report(outcome, elapsed, statusKiB("VmHWM") - before);

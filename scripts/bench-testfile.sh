@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The authoring window's count of a 100 000-record test file, compared like
 # with like:
-#   - in-process: countRecords() against a plain read()+memchr() line count
+#   - in-process: the record count (countRecords() without its stop at
+#     32767 records) against a plain read()+memchr() line count
 #     of the same file, both timed inside a fresh brinta_count_records;
 #   - whole process: brinta_count_records (Qt Core's start-up included)
 #     against `wc -l`.
@@ -89,7 +90,7 @@ echo "$pairs alternating pairs after a warm-up; times are medians, ratios the me
 echo
 echo "| Comparison | Brinta (ms) | Baseline (ms) | Ratio | Limit |"
 echo "|---|---:|---:|---:|---:|"
-echo "| in-process: countRecords() against read()+memchr() line count | $(ms "$(med "${count_in[@]}")") | $(ms "$(med "${memchr_in[@]}")") | $in_ratio | $limit_inprocess |"
+echo "| in-process: the record count against a read()+memchr() line count | $(ms "$(med "${count_in[@]}")") | $(ms "$(med "${memchr_in[@]}")") | $in_ratio | $limit_inprocess |"
 echo "| whole process: brinta_count_records against wc -l | $(ms "$(med "${count_proc[@]}")") | $(ms "$(med "${wc_proc[@]}")") | $proc_ratio | $limit_process |"
 echo
 
@@ -98,7 +99,7 @@ echo
 
 status=0
 if awk -v r="$in_ratio" -v l="$limit_inprocess" 'BEGIN { exit !(r > l) }'; then
-    echo "countRecords() takes more than $limit_inprocess times an in-process memchr() line count." >&2
+    echo "The record count takes more than $limit_inprocess times an in-process memchr() line count." >&2
     status=1
 fi
 if awk -v r="$proc_ratio" -v l="$limit_process" 'BEGIN { exit !(r > l) }'; then
