@@ -53,7 +53,7 @@ public:
     void settle();
 
     // The error of a failed read, reported by the next nextLine().
-    int error() const { return m_error; }
+    [[nodiscard]] int error() const { return m_error; }
 
     // Bytes taken from the file so far (0 for bytes in memory).
     qint64 bytesRead() const { return m_file ? m_file->bytesRead() : 0; }
