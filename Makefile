@@ -28,6 +28,7 @@ test: build
 
 bench: deps
 	scripts/bench-testfile.sh
+	scripts/bench-hostile.sh
 	scripts/bench-startup.sh
 
 FUZZ_SECONDS ?= 60

@@ -2,6 +2,7 @@
 
 #include "testfile/answercodes.h"
 #include "testfile/reader.h"
+#include "testfile/recordcounter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,11 +61,15 @@ void BenchTestFile::load300Records()
     QCOMPARE(loaded, 300);
 }
 
+// Past the 16-bit number at which countRecords() stops, to time the walk
+// over a large file.
 void BenchTestFile::count100000Records()
 {
     qint64 count = 0;
     QBENCHMARK {
-        QCOMPARE(countRecords(m_large, &count), 0);
+        detail::InputFile file;
+        QCOMPARE(file.open(m_large), 0);
+        QCOMPARE(detail::countRecordsInFile(file, &count), 0);
     }
     QCOMPARE(count, qint64(100000));
 }

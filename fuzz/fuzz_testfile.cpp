@@ -1,21 +1,27 @@
 // libFuzzer target: any bytes as a test file. Reads every record, decodes
 // each answer and shows each line, then checks that the fast count agrees
 // with the full read (whole and in pieces) and that every record read
-// survives being written and read again.
+// survives being written and read again. The same input is also read and
+// counted under small line limits, through a small buffer, so that lines
+// past a limit and lines cut by a buffer or piece boundary are reached with
+// inputs of a few bytes.
 
 #include "testfile/answercodes.h"
 #include "testfile/errors.h"
-#include "testfile/linescan.h"
+#include "testfile/linescanner.h"
+#include "testfile/recordcounter.h"
 #include "testfile/reader.h"
 #include "testfile/writer.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 using namespace testfile;
 
@@ -67,6 +73,43 @@ void checkRewrite(const QStringList &texts, qint16 answerField)
     }
 }
 
+// Reader and counter under limits the input picks (text 64..79, answer
+// 1..8 bytes; the counter's text limit is at least a block of 64), the
+// reader through a file of those bytes and a buffer just above the text
+// limit: both must stop at the same record with the same error.
+void checkSmallLimits(const QByteArray &bytes, uint8_t choice)
+{
+    const detail::LineLimits limits{ 64 + choice % 16, 1 + (choice / 16) % 8 };
+    const qsizetype bufferSize = limits.text + 1 + choice % 3;
+
+    static const QString path = [] {
+        const QByteArray dir = qgetenv("TMPDIR").isEmpty() ? QByteArray("/tmp") : qgetenv("TMPDIR");
+        return QString::fromLocal8Bit(dir) + QStringLiteral("/fuzz_testfile.%1").arg(::getpid());
+    }();
+    QFile out(path);
+    CHECK(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    CHECK(out.write(bytes) == bytes.size());
+    out.close();
+
+    detail::InputFile file;
+    CHECK(file.open(path) == Err::None);
+    detail::LineScanner scanner(std::move(file), bufferSize);
+    qint64 records = 0;
+    int error = Err::None;
+    while (!scanner.atEnd()) {
+        QuestionRecord record;
+        error = detail::readRecord(scanner, limits, &record);
+        if (error != Err::None)
+            break;
+        ++records;
+    }
+    QFile::remove(path);
+
+    qint64 counted = -1;
+    CHECK(detail::countRecordsInPieces(bytes, 1 + choice % 7, &counted, limits) == error);
+    CHECK(counted == records);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -103,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             checkRewrite(texts, record.answerField);
     }
     CHECK(error == Err::None || error == Err::InputPastEnd || error == Err::TypeMismatch
-          || error == Err::Overflow);
+          || error == Err::Overflow || error == Err::BadRecordLength);
 
     qint64 counted = -1;
     const int countError = countRecordsInData(bytes, &counted);
@@ -116,5 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     counted = -1;
     CHECK(detail::countRecordsInPieces(bytes, pieceSize, &counted) == error);
     CHECK(counted == records);
+
+    checkSmallLimits(bytes, size == 0 ? 0 : data[size - 1]);
     return 0;
 }

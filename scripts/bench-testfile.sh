@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# Times countRecords() on a 100 000-record test file against `wc -l` on the
-# same file, alternating the two, and prints a markdown table of the
-# medians. Exits non-zero when countRecords() takes more than twice as long
-# as wc -l. countRecords() is timed inside a fresh process of
-# brinta_count_records (one call, as the authoring window makes it); that
-# process's whole run, Qt's start-up included, is shown beside it. Also
-# prints the QBENCHMARK figures of bench/ (loading a 300-record file,
-# counting the large one).
+# The authoring window's count of a 100 000-record test file, compared like
+# with like:
+#   - in-process: the record count (countRecords() without its stop at
+#     32767 records) against a plain read()+memchr() line count
+#     of the same file, both timed inside a fresh brinta_count_records;
+#   - whole process: brinta_count_records (Qt Core's start-up included)
+#     against `wc -l`.
+# The two sides of each comparison alternate, after a warm-up run of each;
+# the figure is the median of the per-pair ratios. Prints a markdown table
+# with the limits it checks and exits non-zero when a ratio passes its
+# limit. Also prints the QBENCHMARK figures of bench/ (loading a 300-record
+# file, counting the large one).
 #
-#   scripts/bench-testfile.sh [repetitions]    (11 by default)
+#   scripts/bench-testfile.sh [pairs]    (15 by default)
 set -euo pipefail
 
-repetitions="${1:-11}"
+pairs="${1:-15}"
 records=100000
+limit_inprocess=1.50
+limit_process=3.00
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-bench"
 
@@ -24,62 +30,80 @@ trap 'rm -rf "$work"' EXIT
 file="$work/bench.txt"
 "$build/brinta_count_records" --generate "$records" "$file"
 bytes=$(stat -c %s "$file")
+tool="$build/brinta_count_records"
 
-# Prints the wall time of one run of the command, in microseconds.
+# Wall time of one whole run of the command, in microseconds.
 time_us() {
     local start end
     start=$EPOCHREALTIME
     "$@" >/dev/null
     end=$EPOCHREALTIME
-    echo $(( (${end/[.,]/} - ${start/[.,]/}) ))
+    echo $(( ${end/[.,]/} - ${start/[.,]/} ))
 }
 
 median() {
-    sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+    sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 
-# Both read the file from the page cache, not from the disk.
+# All read the file from the page cache, not from the disk.
 cat "$file" >/dev/null
-counted=$("$build/brinta_count_records" "$file")
+counted=$("$tool" "$file")
 lines=$(wc -l <"$file")
-if [ "$counted" -ne "$records" ] || [ "$lines" -ne $((records * 6)) ]; then
-    echo "unexpected results: $counted records, $lines lines" >&2
+memchr_lines=$("$tool" --memchr "$file" | head -n 1)
+if [ "$counted" -ne "$records" ] || [ "$lines" -ne $((records * 6)) ] || [ "$memchr_lines" -ne "$lines" ]; then
+    echo "unexpected results: $counted records, $lines lines, $memchr_lines by memchr" >&2
     exit 1
 fi
 
-count_times=()
-process_times=()
-wc_times=()
-for _ in $(seq "$repetitions"); do
-    start=$EPOCHREALTIME
-    inside=$("$build/brinta_count_records" --timed "$file" | tail -n 1)
-    end=$EPOCHREALTIME
-    count_times+=("$inside")
-    process_times+=("$(( ${end/[.,]/} - ${start/[.,]/} ))")
-    wc_times+=("$(time_us wc -l "$file")")
+# Warm-up: one run of each.
+"$tool" --timed "$file" >/dev/null
+"$tool" --memchr "$file" >/dev/null
+wc -l "$file" >/dev/null
+
+count_in=() memchr_in=() ratio_in=() count_proc=() wc_proc=() ratio_proc=()
+for i in $(seq "$pairs"); do
+    # Which side goes first alternates from pair to pair.
+    if [ $((i % 2)) -eq 0 ]; then
+        a=$("$tool" --timed "$file" | tail -n 1)
+        b=$("$tool" --memchr "$file" | tail -n 1)
+        c=$(time_us "$tool" "$file")
+        d=$(time_us wc -l "$file")
+    else
+        b=$("$tool" --memchr "$file" | tail -n 1)
+        a=$("$tool" --timed "$file" | tail -n 1)
+        d=$(time_us wc -l "$file")
+        c=$(time_us "$tool" "$file")
+    fi
+    count_in+=("$a") memchr_in+=("$b") count_proc+=("$c") wc_proc+=("$d")
+    ratio_in+=("$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.4f", a / (b > 0 ? b : 1) }')")
+    ratio_proc+=("$(awk -v a="$c" -v b="$d" 'BEGIN { printf "%.4f", a / b }')")
 done
-count_median=$(printf '%s\n' "${count_times[@]}" | median)
-process_median=$(printf '%s\n' "${process_times[@]}" | median)
-wc_median=$(printf '%s\n' "${wc_times[@]}" | median)
-
+med() { printf '%s\n' "$@" | median; }
 ms() { awk -v us="$1" 'BEGIN { printf "%.2f", us / 1000 }'; }
-ratio=$(awk -v a="$count_median" -v b="$wc_median" 'BEGIN { printf "%.2f", a / b }')
+r2() { awk -v r="$1" 'BEGIN { printf "%.2f", r }'; }
+in_ratio=$(r2 "$(med "${ratio_in[@]}")")
+proc_ratio=$(r2 "$(med "${ratio_proc[@]}")")
 
 echo
-echo "File: $records records, $bytes bytes, in the page cache; median of $repetitions runs each."
+echo "File: $records records, $bytes bytes, in the page cache. $(date -u +%Y-%m-%d), nproc $(nproc)."
+echo "$pairs alternating pairs after a warm-up; times are medians, ratios the median of the per-pair ratios."
 echo
-echo "| What | Median (ms) | Result |"
-echo "|---|---:|---:|"
-echo "| countRecords() in a fresh process | $(ms "$count_median") | $counted records |"
-echo "| wc -l, whole process | $(ms "$wc_median") | $lines lines |"
-echo "| ratio countRecords / wc -l | $ratio | limit 2.00 |"
-echo "| brinta_count_records, whole process (Qt start-up included) | $(ms "$process_median") | |"
+echo "| Comparison | Brinta (ms) | Baseline (ms) | Ratio | Limit |"
+echo "|---|---:|---:|---:|---:|"
+echo "| in-process: the record count against a read()+memchr() line count | $(ms "$(med "${count_in[@]}")") | $(ms "$(med "${memchr_in[@]}")") | $in_ratio | $limit_inprocess |"
+echo "| whole process: brinta_count_records against wc -l | $(ms "$(med "${count_proc[@]}")") | $(ms "$(med "${wc_proc[@]}")") | $proc_ratio | $limit_process |"
 echo
 
 "$build/bench_testfile" -minimumvalue 20 | grep -A1 '^RESULT'
 echo
 
-if awk -v r="$ratio" 'BEGIN { exit !(r > 2.0) }'; then
-    echo "countRecords() is more than twice as slow as wc -l." >&2
-    exit 1
+status=0
+if awk -v r="$in_ratio" -v l="$limit_inprocess" 'BEGIN { exit !(r > l) }'; then
+    echo "The record count takes more than $limit_inprocess times an in-process memchr() line count." >&2
+    status=1
 fi
+if awk -v r="$proc_ratio" -v l="$limit_process" 'BEGIN { exit !(r > l) }'; then
+    echo "brinta_count_records takes more than $limit_process times wc -l as a whole process." >&2
+    status=1
+fi
+exit $status

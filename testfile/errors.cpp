@@ -5,7 +5,6 @@
 #include <QFile>
 
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace {
 // The messages are shown, never written to a file, so they follow the
@@ -46,12 +45,6 @@ QString fileErrorMessage(int errorNumber)
     return FileError::tr("Undetermined error = %1").arg(number);
 }
 
-static bool isExistingFolder(const QString &path)
-{
-    struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // The one table from the system's reasons to the numbers the user sees.
 //
 //   errno                         number  message
@@ -72,7 +65,7 @@ int errorFromErrno(int errnoValue, const QString &path)
 {
     switch (errnoValue) {
     case ENOENT:
-        if (!path.isEmpty() && !isExistingFolder(QFileInfo(path).absolutePath()))
+        if (!path.isEmpty() && !QFileInfo(QFileInfo(path).absolutePath()).isDir())
             return Err::PathNotFound;
         return Err::FileNotFound;
     case ENOTDIR:

@@ -1,8 +1,10 @@
 #include "testfile/reader.h"
 
+#include "testfile/answerfield.h"
 #include "testfile/errors.h"
-#include "testfile/filedescriptor.h"
-#include "testfile/linescan.h"
+#include "testfile/inputfile.h"
+#include "testfile/linescanner.h"
+#include "testfile/recordcounter.h"
 
 #include <QStringDecoder>
 
@@ -10,28 +12,16 @@ namespace testfile {
 
 namespace {
 
-bool isAscii(QByteArrayView bytes)
-{
-    for (char c : bytes) {
-        if (uchar(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
+// Files larger than this are no test files: 300 records within the line
+// limits take well under half of it. Refusing them from their size keeps
+// the answer for such a file what it has always been, at no cost.
+constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 
 QString decodeLine(QByteArrayView bytes)
 {
-    if (isAscii(bytes))
-        return QString::fromLatin1(bytes);
-
-    // Stateless: a character cut off at the end of the line must count as
-    // invalid instead of waiting for more input. ConvertInitialBom: a BOM
-    // inside the file is a character of the line, not a marker.
-    QStringDecoder utf8(QStringConverter::Utf8,
-                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
+    // A BOM inside the file is a character of the line: fromUtf8() keeps it.
+    if (bytes.isValidUtf8())
+        return QString::fromUtf8(bytes);
 
     // Qt finds this code page only by name through ICU.
     QStringDecoder ansi("windows-1252");
@@ -42,46 +32,77 @@ QString decodeLine(QByteArrayView bytes)
 
 } // namespace
 
+namespace detail {
+
+int readRecord(LineScanner &scanner, const LineLimits &limits, QuestionRecord *record)
+{
+    *record = QuestionRecord();
+    QString *const texts[5] = { &record->questionLine, &record->responseLines[0],
+                                &record->responseLines[1], &record->responseLines[2],
+                                &record->responseLines[3] };
+    QByteArrayView line;
+    for (QString *text : texts) {
+        if (const int error = scanner.nextLine(limits.text, &line))
+            return error;
+        *text = decodeLine(line);
+    }
+    if (const int error = scanner.nextLine(limits.answer, &line))
+        return error;
+    const int error = parseAnswerField(line, &record->answerField);
+    scanner.settle();
+    return error;
+}
+
+} // namespace detail
+
+TestFileReader::TestFileReader() = default;
+TestFileReader::~TestFileReader() = default;
+TestFileReader::TestFileReader(TestFileReader &&) noexcept = default;
+TestFileReader &TestFileReader::operator=(TestFileReader &&) noexcept = default;
+
 int TestFileReader::open(const QString &path)
 {
     close();
-    QByteArray bytes;
-    const int error = detail::loadTestFile(path, &bytes);
-    if (error != Err::None)
+    detail::InputFile file;
+    if (const int error = file.open(path))
         return error;
-    openData(bytes);
+    if (file.size() > MaxFileSize)
+        return Err::PathFileAccessError;
+    auto scanner = std::make_unique<detail::LineScanner>(std::move(file));
+    // A failed first read is an error of the open, as it always was.
+    if (const int error = scanner->error())
+        return error;
+    m_scanner = std::move(scanner);
     return Err::None;
 }
 
 void TestFileReader::openData(const QByteArray &bytes)
 {
-    m_bytes = bytes;
-    m_pos = detail::byteOrderMarkLength(m_bytes);
+    m_scanner = std::make_unique<detail::LineScanner>(bytes);
 }
 
 bool TestFileReader::atEnd() const
 {
-    return m_pos >= m_bytes.size();
+    return !m_scanner || m_scanner->atEnd();
 }
 
 int TestFileReader::readRecord(QuestionRecord *record)
 {
-    detail::LineScanner scanner(QByteArrayView(m_bytes).sliced(m_pos));
-    detail::RecordBytes bytes;
-    const int error = detail::scanRecord(scanner, &bytes);
-    m_pos = m_bytes.size() - scanner.remaining();
-
-    record->questionLine = decodeLine(bytes.textLines[0]);
-    for (int i = 0; i < 4; ++i)
-        record->responseLines[i] = decodeLine(bytes.textLines[i + 1]);
-    record->answerField = bytes.answerField;
-    return error;
+    if (!m_scanner) {
+        *record = QuestionRecord();
+        return Err::InputPastEnd;
+    }
+    return detail::readRecord(*m_scanner, detail::LineLimits(), record);
 }
 
 void TestFileReader::close()
 {
-    m_bytes.clear();
-    m_pos = 0;
+    m_scanner.reset();
+}
+
+qint64 TestFileReader::bytesRead() const
+{
+    return m_scanner ? m_scanner->bytesRead() : 0;
 }
 
 int countRecordsInData(QByteArrayView bytes, qint64 *count)
@@ -92,35 +113,10 @@ int countRecordsInData(QByteArrayView bytes, qint64 *count)
 int countRecords(const QString &path, qint64 *count)
 {
     *count = 0;
-    int raw = -1;
-    qint64 size = 0;
-    const int error = detail::openTestFile(path, &raw, &size);
-    if (error != Err::None)
+    detail::InputFile file;
+    if (const int error = file.open(path))
         return error;
-    detail::FileDescriptor file(raw);
-
-    // Small pieces that stay in the cache: counting a large file then costs
-    // about what copying it out of the page cache costs.
-    constexpr qsizetype PieceSize = 128 * 1024;
-    QByteArray buffer(PieceSize, Qt::Uninitialized);
-    detail::RecordCounter counter;
-    qint64 total = 0;
-    for (;;) {
-        qsizetype filled = 0;
-        const int readError = detail::readFully(file.get(), buffer.data(), PieceSize, &filled);
-        if (readError != Err::None)
-            return readError;
-        QByteArrayView piece(buffer.constData(), filled);
-        if (total == 0)
-            piece = piece.sliced(detail::byteOrderMarkLength(piece));
-        total += filled;
-        if (total > detail::MaxFileSize)
-            return Err::PathFileAccessError; // grew past the limit while read
-        counter.feed(piece);
-        if (filled < PieceSize)
-            break;
-    }
-    return counter.finish(count);
+    return detail::countRecordsInFile(file, count, MaxCountedRecords);
 }
 
 } // namespace testfile

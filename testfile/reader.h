@@ -6,12 +6,22 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <memory>
+
 namespace testfile {
 
+namespace detail {
+class LineScanner;
+struct LineLimits;
+}
+
 // Reads a test file record by record: open(), then atEnd() before each
-// record and readRecord() while it is false. The whole file is read at
-// open(), so no file stays open between calls and nothing can change under
-// the reader halfway.
+// record and readRecord() while it is false. The file is read as the
+// records are taken, through one buffer of fixed size: a reader that stops
+// early (at the record past the test window's capacity, or at an error)
+// has read at most one buffer past that record, and no line is held beyond
+// its limit (record.h). The file stays open until close() or the reader's
+// end.
 //
 // Each line is taken as UTF-8 when it is valid UTF-8 and as Windows-1252
 // otherwise, so files written by other programs in the old code page still
@@ -20,10 +30,15 @@ namespace testfile {
 class TestFileReader
 {
 public:
+    TestFileReader();
+    ~TestFileReader();
+    TestFileReader(TestFileReader &&) noexcept;
+    TestFileReader &operator=(TestFileReader &&) noexcept;
+
     // Returns an error number: 53 for a missing file, 76 for a missing
     // folder, 70 when access is denied, 75 for a folder, a device, a FIFO or
-    // a file beyond 64 MiB.
-    int open(const QString &path);
+    // a file beyond 64 MiB, or the error of the first read.
+    [[nodiscard]] int open(const QString &path);
 
     // Starts reading from bytes already in memory; the same parsing as
     // open() uses.
@@ -33,23 +48,41 @@ public:
 
     // Reads the next record. Returns Err::InputPastEnd when the file ends
     // inside the record (a record cut short, a blank line after the last
-    // one), Err::TypeMismatch or Err::Overflow for an answer field that is
-    // not a 16-bit number.
-    int readRecord(QuestionRecord *record);
+    // one), Err::BadRecordLength for a text line longer than
+    // MaxTextLineBytes or an answer line longer than MaxAnswerLineBytes,
+    // Err::TypeMismatch or Err::Overflow for an answer field that is not a
+    // 16-bit number, or the error of a failed read.
+    [[nodiscard]] int readRecord(QuestionRecord *record);
 
     void close();
 
+    // Bytes taken from the file so far: what the reader's cost is bounded
+    // by. 0 for bytes given to openData().
+    qint64 bytesRead() const;
+
 private:
-    QByteArray m_bytes;
-    qsizetype m_pos = 0;
+    std::unique_ptr<detail::LineScanner> m_scanner;
 };
 
+// The count is a 16-bit number, as the authoring window's question number
+// is: a record past MaxCountedRecords overflows it.
+constexpr qint64 MaxCountedRecords = 32767;
+
 // Counts the complete records of the file at `path` without building any
-// text, for the authoring window. Returns the error a full read would give,
-// with *count holding the records read before it.
-int countRecords(const QString &path, qint64 *count);
+// text, for the authoring window. Streams the file, so any size will do.
+// Returns the error a full read would give, with *count holding the
+// records read before it; Err::Overflow at once when the file holds more
+// than MaxCountedRecords records, so the cost of counting stays bounded
+// whatever follows.
+[[nodiscard]] int countRecords(const QString &path, qint64 *count);
 
 // The same over bytes already in memory.
-int countRecordsInData(QByteArrayView bytes, qint64 *count);
+[[nodiscard]] int countRecordsInData(QByteArrayView bytes, qint64 *count);
+
+namespace detail {
+// One record from `scanner` under `limits`: what TestFileReader::readRecord()
+// does, open to the fuzzer so it can try small limits.
+[[nodiscard]] int readRecord(LineScanner &scanner, const LineLimits &limits, QuestionRecord *record);
+}
 
 } // namespace testfile

@@ -31,6 +31,6 @@ struct QuestionRecord
 // quotes, normally; whatever stands there otherwise). Characters are code
 // points, so a character outside the BMP is never cut in half. A line of
 // fewer than two characters gives Err::InvalidArgument and clears *text.
-int textOfLine(const QString &line, QString *text);
+[[nodiscard]] int textOfLine(const QString &line, QString *text);
 
 } // namespace testfile

@@ -1,7 +1,9 @@
 #include "testfile/answercodes.h"
 #include "testfile/errors.h"
-#include "testfile/linescan.h"
+#include "testfile/inputfile.h"
+#include "testfile/linescanner.h"
 #include "testfile/reader.h"
+#include "testfile/recordcounter.h"
 #include "testfile/writer.h"
 
 #include "asordinaryuser.h"
@@ -13,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testfile;
 
@@ -51,6 +55,31 @@ ReadResult readAll(TestFileReader &reader)
     return result;
 }
 
+// A line of `length` bytes, quotes included for a text line, then its end.
+QByteArray lineOf(qsizetype length, bool text, const QByteArray &lineEnd)
+{
+    if (text)
+        return '"' + QByteArray(length - 2, 'x') + '"' + lineEnd;
+    // An answer field padded with blanks, which end the number.
+    return "381" + QByteArray(length - 3, ' ') + lineEnd;
+}
+
+// What the test window does with a reader: records until the end, but
+// never past its capacity.
+ReadResult readUpTo(TestFileReader &reader, int capacity)
+{
+    ReadResult result;
+    for (int read = 0; read < capacity && !reader.atEnd(); ++read) {
+        QuestionRecord record;
+        result.error = reader.readRecord(&record);
+        if (result.error != Err::None)
+            break;
+        result.lines << record.questionLine;
+        result.fields << record.answerField;
+    }
+    return result;
+}
+
 } // namespace
 
 class TestTestFileReader : public QObject
@@ -59,8 +88,17 @@ class TestTestFileReader : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void readRecords_data();
     void readRecords();
+    void lineLimits_data();
+    void lineLimits();
+    void bufferBoundaries_data();
+    void bufferBoundaries();
+    void readingStopsEarly_data();
+    void readingStopsEarly();
+    void countIsSixteenBits_data();
+    void countIsSixteenBits();
     void answerField_data();
     void answerField();
     void lineEncoding_data();
@@ -77,12 +115,19 @@ private:
     QString writeFixture(const QString &name, const QByteArray &bytes);
 
     QTemporaryDir m_dir;
+    int m_fifoWriter = -1;
 };
 
 void TestTestFileReader::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
+}
+
+void TestTestFileReader::cleanupTestCase()
+{
+    if (m_fifoWriter >= 0)
+        ::close(m_fifoWriter);
 }
 
 QString TestTestFileReader::writeFixture(const QString &name, const QByteArray &bytes)
@@ -168,6 +213,269 @@ void TestTestFileReader::readRecords()
     }
 }
 
+// Each limit at exactly its size and one byte over, with every kind of line
+// end, for the reader, the counter and the counter in pieces alike: the
+// same records and the same error at the same record.
+void TestTestFileReader::lineLimits_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("longestLine");
+
+    const QByteArray rest = "\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n1\r\n";
+    const QByteArray responses = "\"a\"\r\n\"b\"\r\n\"c\"\r\n";
+    const int text = int(MaxTextLineBytes);
+    const int answer = int(MaxAnswerLineBytes);
+    const std::pair<const char *, QByteArray> lineEnds[] = {
+        { "CR LF", "\r\n" }, { "LF", "\n" }, { "CR", "\r" } };
+
+    for (const auto &[kind, end] : lineEnds) {
+        QTest::addRow("question at the limit, %s", kind)
+            << Example + lineOf(text, true, end) + rest << 2 << 0 << text;
+        QTest::addRow("question one over, %s", kind)
+            << Example + lineOf(text + 1, true, end) + rest << 1 << 59 << 5;
+        QTest::addRow("response 4 at the limit, %s", kind)
+            << Example + "\"q\"\r\n" + responses + lineOf(text, true, end) + "1\r\n" << 2 << 0 << text;
+        QTest::addRow("response 4 one over, %s", kind)
+            << Example + "\"q\"\r\n" + responses + lineOf(text + 1, true, end) + "1\r\n" << 1 << 59 << 5;
+        QTest::addRow("answer at the limit, %s", kind)
+            << Example + fiveLines("\"q\"") + lineOf(answer, false, end) << 2 << 0 << 5;
+        QTest::addRow("answer one over, %s", kind)
+            << Example + fiveLines("\"q\"") + lineOf(answer + 1, false, end) << 1 << 59 << 5;
+    }
+    QTest::addRow("question at the limit, last line without end")
+        << Example + lineOf(text, true, "") << 1 << 62 << 5;
+    QTest::addRow("question one over, last line without end")
+        << Example + lineOf(text + 1, true, "") << 1 << 59 << 5;
+    QTest::addRow("answer at the limit, last line without end")
+        << Example + fiveLines("\"q\"") + lineOf(answer, false, "") << 2 << 0 << 5;
+    QTest::addRow("answer one over, last line without end")
+        << Example + fiveLines("\"q\"") + lineOf(answer + 1, false, "") << 1 << 59 << 5;
+    // The length is judged before the number: a long run of digits is a
+    // record too long, not an overflow, however the line goes on.
+    QTest::addRow("answer of digits one over")
+        << Example + fiveLines("\"q\"") + QByteArray(answer + 1, '1') + "\r\n" << 1 << 59 << 5;
+    QTest::addRow("answer of digits at the limit")
+        << Example + fiveLines("\"q\"") + QByteArray(answer, '1') + "\r\n" << 1 << 6 << 5;
+    QTest::addRow("first line one over") << lineOf(text + 1, true, "\r\n") + rest << 0 << 59 << 0;
+    QTest::addRow("byte order mark not counted")
+        << "\xEF\xBB\xBF" + lineOf(text, true, "\r\n") + rest << 1 << 0 << text;
+    QTest::addRow("blank line one over")
+        << Example + QByteArray(text + 1, ' ') + "\r\n" + rest << 1 << 59 << 5;
+}
+
+void TestTestFileReader::lineLimits()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, records);
+    QFETCH(int, error);
+    QFETCH(int, longestLine);
+
+    const QString path = writeFixture(QStringLiteral("limits.txt"), bytes);
+    TestFileReader reader;
+    QCOMPARE(reader.open(path), 0);
+    const ReadResult result = readAll(reader);
+    QCOMPARE(result.fields.size(), records);
+    QCOMPARE(result.error, error);
+    qsizetype longest = 0;
+    for (const QString &line : result.lines)
+        longest = qMax(longest, line.size());
+    QCOMPARE(longest, qsizetype(longestLine));
+
+    qint64 count = -1;
+    QCOMPARE(countRecords(path, &count), error);
+    QCOMPARE(count, qint64(records));
+    // Piece boundaries just before, at and after the limit.
+    for (qsizetype pieceSize : { qsizetype(1), qsizetype(7), qsizetype(64), MaxTextLineBytes,
+                                 MaxTextLineBytes + 1, MaxTextLineBytes + 40 }) {
+        count = -1;
+        QCOMPARE(detail::countRecordsInPieces(bytes, pieceSize, &count), error);
+        QCOMPARE(count, qint64(records));
+    }
+}
+
+// A file whose line `lineIndex` of its last record ends (with `lineEnd`) at
+// byte `endOffset`, after whole records of long lines. Every field is 1 but
+// the last record's, 381.
+static QByteArray lineEndingAt(qint64 endOffset, int lineIndex, const QByteArray &lineEnd)
+{
+    const QByteArray shortLines[6] = { "", "\"a\"", "\"b\"", "\"c\"", "\"d\"", "381" };
+    QByteArray after; // from the question's line end to the end of line lineIndex
+    if (lineIndex > 0) {
+        after += "\r\n";
+        for (int i = 1; i < lineIndex; ++i)
+            after += shortLines[i] + "\r\n";
+        after += shortLines[lineIndex];
+    }
+    QByteArray bytes;
+    const QByteArray longLine = '"' + QByteArray(3998, 'f') + "\"\r\n";
+    while (endOffset - bytes.size() - after.size() > MaxTextLineBytes)
+        bytes += longLine.repeated(5) + "1\r\n";
+    const qsizetype questionLength = endOffset - bytes.size() - after.size();
+    Q_ASSERT(questionLength >= 2);
+    bytes += '"' + QByteArray(questionLength - 2, 'q') + '"' + after + lineEnd;
+    for (int i = lineIndex + 1; i < 6; ++i)
+        bytes += shortLines[i] + "\r\n";
+    return bytes;
+}
+
+// The reader takes the file through one buffer: a line, and a CR LF, cut by
+// the buffer's end must read as if whole.
+void TestTestFileReader::bufferBoundaries_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<int>>("fields");
+
+    const qint64 boundary = detail::LineScanner::DefaultBufferSize;
+    const std::pair<const char *, QByteArray> lineEnds[] = {
+        { "CR LF", "\r\n" }, { "LF", "\n" }, { "CR", "\r" } };
+    const std::pair<const char *, int> lines[] = { { "question", 0 }, { "response 4", 4 }, { "answer", 5 } };
+    for (const auto &[name, index] : lines) {
+        for (const auto &[kind, end] : lineEnds) {
+            for (const qint64 offset : { boundary - 2, boundary - 1, boundary }) {
+                const QByteArray bytes = lineEndingAt(offset, index, end);
+                const QList<int> fields = QList<int>(bytes.count("\r\n1\r\n"), 1) << 381;
+                QTest::addRow("%s ends at %lld, %s", name, offset - boundary, kind) << bytes << fields;
+                QTest::addRow("%s ends at %lld, %s, more follows", name, offset - boundary, kind)
+                    << bytes + Example << QList<int>(fields) + QList<int>{ 381 };
+            }
+        }
+    }
+}
+
+void TestTestFileReader::bufferBoundaries()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<int>, fields);
+
+    const QString path = writeFixture(QStringLiteral("boundaries.txt"), bytes);
+    TestFileReader reader;
+    QCOMPARE(reader.open(path), 0);
+    const ReadResult result = readAll(reader);
+    QCOMPARE(result.error, 0);
+    QCOMPARE(result.fields, fields);
+    QVERIFY(reader.atEnd());
+    QCOMPARE(reader.bytesRead(), qint64(bytes.size()));
+
+    qint64 count = -1;
+    QCOMPARE(countRecords(path, &count), 0);
+    QCOMPARE(count, qint64(fields.size()));
+    // The counter's pieces cut the same lines at the same places.
+    for (qsizetype pieceSize : { qsizetype(7), qsizetype(4096), detail::LineScanner::DefaultBufferSize - 1,
+                                 detail::LineScanner::DefaultBufferSize }) {
+        count = -1;
+        QCOMPARE(detail::countRecordsInPieces(bytes, pieceSize, &count), 0);
+        QCOMPARE(count, qint64(fields.size()));
+    }
+}
+
+// How far the reader and the counter read before they know the outcome: a
+// file is read no further than one buffer past the record or the byte that
+// decides, however much follows. The tail is a sparse hole of NUL bytes,
+// one line without an end.
+void TestTestFileReader::readingStopsEarly_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<qint64>("readerDecidesAt");
+    QTest::addColumn<int>("counted");
+    QTest::addColumn<qint64>("counterDecidesAt");
+
+    QByteArray capacity;
+    for (int i = 0; i < 301; ++i)
+        capacity += encodeRecord(QStringLiteral("Question %1").arg(i + 1), { "a", "b", "c", "d" }, 381);
+    const qint64 records300 = capacity.size() - capacity.size() / 301;
+
+    // The test window stops at the record past its capacity; the count
+    // goes on to the tail, a line far past the limit.
+    QTest::addRow("record past the capacity")
+        << capacity << 300 << 0 << records300 << 301 << qint64(capacity.size()) + MaxTextLineBytes + 1;
+    const QByteArray openQuestion = Example + "\"";
+    QTest::addRow("question line past its limit")
+        << openQuestion << 1 << 59 << qint64(Example.size()) + MaxTextLineBytes + 1
+        << 1 << qint64(Example.size()) + MaxTextLineBytes + 1;
+    const QByteArray openAnswer = Example + fiveLines("\"q\"") + "1";
+    const qint64 answerStart = openAnswer.size() - 1;
+    QTest::addRow("answer line past its limit")
+        << openAnswer << 1 << 59 << answerStart + MaxAnswerLineBytes + 1
+        << 1 << answerStart + MaxAnswerLineBytes + 1;
+}
+
+void TestTestFileReader::readingStopsEarly()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(int, records);
+    QFETCH(int, error);
+    QFETCH(qint64, readerDecidesAt);
+    QFETCH(int, counted);
+    QFETCH(qint64, counterDecidesAt);
+
+    const qint64 size = 50 * 1024 * 1024;
+    const QString path = writeFixture(QStringLiteral("tail.txt"), head);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(size));
+    }
+
+    TestFileReader reader;
+    QCOMPARE(reader.open(path), 0);
+    const ReadResult result = readUpTo(reader, 300);
+    QCOMPARE(result.fields.size(), records);
+    QCOMPARE(result.error, error);
+    QCOMPARE_LE(reader.bytesRead(), readerDecidesAt + detail::LineScanner::DefaultBufferSize);
+    if (error == Err::None)
+        QVERIFY(!reader.atEnd()); // what makes the window report error 9
+
+    detail::InputFile file;
+    QCOMPARE(file.open(path), 0);
+    qint64 count = -1;
+    QCOMPARE(detail::countRecordsInFile(file, &count), Err::BadRecordLength);
+    QCOMPARE(count, qint64(counted));
+    QCOMPARE_LE(file.bytesRead(), counterDecidesAt + detail::CountPieceSize);
+}
+
+// The count stops with an overflow at the record past 32767, the question
+// number the authoring window can still go on from, whatever follows.
+void TestTestFileReader::countIsSixteenBits_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("tail");
+    QTest::addColumn<int>("error");
+
+    const QByteArray smallest = "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n";
+    const QByteArray largest = smallest.repeated(int(MaxCountedRecords));
+    QTest::addRow("largest count") << largest << qint64(0) << 0;
+    QTest::addRow("largest count, then a record cut short") << largest + "\"\"\r\n" << qint64(0) << 62;
+    QTest::addRow("one record more") << largest + smallest << qint64(0) << 6;
+    QTest::addRow("one record more, then a bad record") << largest + smallest + fiveLines("\"q\"") + "x\r\n"
+                                                       << qint64(0) << 6;
+    QTest::addRow("one record more, then 50 MiB unread")
+        << largest + smallest << qint64(50 * 1024 * 1024) << 6;
+}
+
+void TestTestFileReader::countIsSixteenBits()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, tail);
+    QFETCH(int, error);
+
+    const QString path = writeFixture(QStringLiteral("many.txt"), bytes);
+    if (tail > 0) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(bytes.size() + tail));
+    }
+    qint64 count = -1;
+    QCOMPARE(countRecords(path, &count), error);
+    QCOMPARE(count, MaxCountedRecords);
+
+    detail::InputFile file;
+    QCOMPARE(file.open(path), 0);
+    QCOMPARE(detail::countRecordsInFile(file, &count, MaxCountedRecords), error);
+    QCOMPARE_LE(file.bytesRead(), qint64(bytes.size()) + detail::CountPieceSize);
+}
+
 void TestTestFileReader::answerField_data()
 {
     QTest::addColumn<QByteArray>("line");
@@ -200,6 +508,16 @@ void TestTestFileReader::answerField_data()
     QTest::addRow("one past largest") << QByteArray("32768") << 0 << 6;
     QTest::addRow("rounds past largest") << QByteArray("32767.5") << 0 << 6;
     QTest::addRow("twenty digits") << QByteArray("12345678901234567890") << 0 << 6;
+    QTest::addRow("past 32 bits") << QByteArray("4294967296") << 0 << 6;
+    QTest::addRow("past 32 bits, then letters") << QByteArray("4294967296x") << 0 << 13;
+    QTest::addRow("two signs") << QByteArray("+-3") << 0 << 13;
+    QTest::addRow("minus zero") << QByteArray("-0") << 0 << 0;
+    QTest::addRow("fraction only, half") << QByteArray(".5") << 0 << 0;
+    QTest::addRow("fraction only, above half") << QByteArray("-.51") << -1 << 0;
+    QTest::addRow("point without fraction") << QByteArray("7.") << 7 << 0;
+    QTest::addRow("point alone") << QByteArray(".") << 0 << 13;
+    QTest::addRow("half and a tiny bit rounds up") << QByteArray("2.5000000000000000001") << 3 << 0;
+    QTest::addRow("exponent") << QByteArray("1e3") << 0 << 13;
 }
 
 void TestTestFileReader::answerField()
@@ -234,6 +552,10 @@ void TestTestFileReader::lineEncoding_data()
     QTest::addRow("UTF-8 sequence cut at line end")
         << QByteArray("\"caf\xC3") << QStringLiteral("\"caf\u00C3");
     QTest::addRow("overlong UTF-8") << QByteArray("\"\xC0\xAF\"") << QStringLiteral("\"\u00C0\u00AF\"");
+    QTest::addRow("UTF-8 of a surrogate")
+        << QByteArray("\"\xED\xA0\x80\"") << QStringLiteral("\"\u00ED\u00A0\u20AC\"");
+    QTest::addRow("byte order mark inside a line is kept")
+        << QByteArray("\"\xEF\xBB\xBFx\"") << QStringLiteral("\"\uFEFFx\"");
 }
 
 void TestTestFileReader::lineEncoding()
@@ -250,14 +572,26 @@ void TestTestFileReader::lineEncoding()
     QCOMPARE(record.responseLines[0], QStringLiteral("\"été\""));
 }
 
+// The test window refuses what is no test file before reading a byte; the
+// count, which has no size limit, refuses the same kinds of file and reads
+// a large one only as far as its first line.
 void TestTestFileReader::openErrors_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("error");
+    QTest::addColumn<int>("countError");
 
     const QString plain = writeFixture(QStringLiteral("plain.txt"), Example);
     const QString fifo = m_dir.filePath(QStringLiteral("fifo"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // A FIFO with a writer and bytes waiting is refused just the same.
+    const QString fedFifo = m_dir.filePath(QStringLiteral("fed-fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fedFifo).constData(), 0600), 0);
+    m_fifoWriter = ::open(QFile::encodeName(fedFifo).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(m_fifoWriter >= 0);
+    QCOMPARE(::write(m_fifoWriter, Example.constData(), size_t(Example.size())), ssize_t(Example.size()));
+    const QString zeroLink = m_dir.filePath(QStringLiteral("zero.txt"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zeroLink));
 
     // Sparse, so the size checks cost no disk.
     const QString huge = m_dir.filePath(QStringLiteral("huge.txt"));
@@ -269,30 +603,33 @@ void TestTestFileReader::openErrors_data()
         QVERIFY(edge.open(QIODevice::WriteOnly) && edge.resize(64 * 1024 * 1024));
     }
 
-    QTest::addRow("missing file") << m_dir.filePath("absent.txt") << 53;
-    QTest::addRow("missing folder") << m_dir.filePath("absent/test.txt") << 76;
-    QTest::addRow("file used as folder") << plain + "/test.txt" << 76;
-    QTest::addRow("folder") << m_dir.path() << 75;
-    QTest::addRow("FIFO without writer") << fifo << 75;
-    QTest::addRow("/dev/zero") << QStringLiteral("/dev/zero") << 75;
-    QTest::addRow("larger than 64 MiB") << huge << 75;
-    QTest::addRow("exactly 64 MiB") << largest << 0;
-    QTest::addRow("empty name") << QString() << 64;
+    QTest::addRow("missing file") << m_dir.filePath("absent.txt") << 53 << 53;
+    QTest::addRow("missing folder") << m_dir.filePath("absent/test.txt") << 76 << 76;
+    QTest::addRow("file used as folder") << plain + "/test.txt" << 76 << 76;
+    QTest::addRow("folder") << m_dir.path() << 75 << 75;
+    QTest::addRow("FIFO without writer") << fifo << 75 << 75;
+    QTest::addRow("FIFO with a writer") << fedFifo << 75 << 75;
+    QTest::addRow("/dev/zero") << QStringLiteral("/dev/zero") << 75 << 75;
+    QTest::addRow("link to /dev/zero") << zeroLink << 75 << 75;
+    // Both sparse files are one line of NUL bytes, far past the limit.
+    QTest::addRow("larger than 64 MiB") << huge << 75 << 59;
+    QTest::addRow("exactly 64 MiB") << largest << 0 << 59;
+    QTest::addRow("empty name") << QString() << 64 << 64;
 }
 
 void TestTestFileReader::openErrors()
 {
     QFETCH(QString, path);
     QFETCH(int, error);
+    QFETCH(int, countError);
 
     TestFileReader reader;
     QCOMPARE(reader.open(path), error);
-    if (error != Err::None) {
+    if (error != Err::None)
         QVERIFY(reader.atEnd());
-        qint64 count = -1;
-        QCOMPARE(countRecords(path, &count), error);
-        QCOMPARE(count, qint64(0));
-    }
+    qint64 count = -1;
+    QCOMPARE(countRecords(path, &count), countError);
+    QCOMPARE(count, qint64(0));
 }
 
 void TestTestFileReader::permissionDenied_data()
