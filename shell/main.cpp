@@ -1,4 +1,4 @@
-#include "authoring/authorpassword.h"
+#include "shell/passwordprompt.h"
 #include "authoring/frmcreate.h"
 #include "shell/application.h"
 #include "shell/frmbrinta.h"
@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
     if (argc == 2) {
         const char *option = argv[1];
         if (std::strcmp(option, "--set-author-password") == 0)
-            return setAuthorPasswordFromTerminal(stdin, stdout);
+            return setAuthorPasswordFromTerminal(stdin, stdout, AuthorPasswordScope::User);
         if (std::strcmp(option, "-h") == 0 || std::strcmp(option, "--help") == 0) {
             std::fputs(HelpText, stdout);
             return 0;
