@@ -11,7 +11,11 @@ void setUpApplication()
     QApplication::setOrganizationName(QStringLiteral("brinta"));
     QApplication::setApplicationVersion(QStringLiteral(BRINTA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("brinta"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/designs/lightbulb.svg")));
+    // Both renderings, so task switchers that want a larger icon get one on
+    // any screen.
+    QIcon icon(QStringLiteral(":/designs/lightbulb.png"));
+    icon.addFile(QStringLiteral(":/designs/lightbulb@2x.png"));
+    QApplication::setWindowIcon(icon);
     // The windows decide when the program ends: when none of them is left on screen.
     QApplication::setQuitOnLastWindowClosed(false);
     // Under a file size limit a write past it would otherwise kill the

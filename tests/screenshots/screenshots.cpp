@@ -56,7 +56,7 @@ QByteArray record(const char *question, const char *r1, const char *r2, const ch
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/designs/lightbulb.svg")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/designs/lightbulb.png")));
     QStandardPaths::setTestModeEnabled(true);
     if (argc != 2) {
         std::fprintf(stderr, "usage: brinta_screenshots OUTPUT_FOLDER\n");

@@ -1,30 +1,35 @@
 #pragma once
 
+#include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
-class QSvgRenderer;
-
 // A picture drawn at its own size from the top-left corner, never stretched
-// or tiled. Drawn from the vector image, so it stays sharp on scaled screens.
-class SvgPicture : public QWidget
+// or tiled. `source` names a PNG rendered at build time; its "@2x" twin
+// beside it is drawn on screens scaled by more than one, so it stays sharp.
+class Picture : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString source READ source WRITE setSource)
 
 public:
-    explicit SvgPicture(QWidget *parent = nullptr);
+    explicit Picture(QWidget *parent = nullptr);
 
     QString source() const { return m_source; }
     void setSource(const QString &source);
     // The picture's own size, in device-independent pixels.
-    QSize pictureSize() const;
+    QSize pictureSize() const { return m_size; }
     QSize sizeHint() const override { return pictureSize(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QPixmap renderingFor(qreal scale);
+
     QString m_source;
-    QSvgRenderer *m_renderer = nullptr;
+    QSize m_size;
+    // The rendering last drawn, at the scale it was made for.
+    QPixmap m_drawn;
 };
