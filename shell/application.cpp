@@ -1,5 +1,7 @@
 #include "shell/application.h"
 
+#include "shell/picture.h"
+
 #include <QApplication>
 #include <QIcon>
 
@@ -11,15 +13,21 @@ void setUpApplication()
     QApplication::setOrganizationName(QStringLiteral("brinta"));
     QApplication::setApplicationVersion(QStringLiteral(BRINTA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("brinta"));
-    // Both renderings, so task switchers that want a larger icon get one on
-    // any screen.
-    QIcon icon(QStringLiteral(":/designs/lightbulb.png"));
-    icon.addFile(QStringLiteral(":/designs/lightbulb@2x.png"));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(designIcon(QStringLiteral("lightbulb")));
     // The windows decide when the program ends: when none of them is left on screen.
     QApplication::setQuitOnLastWindowClosed(false);
     // Under a file size limit a write past it would otherwise kill the
     // program halfway through a save, before it can cut the file back. Ignored,
     // the write fails and the save reports "Disk Full" with the file intact.
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+QIcon designIcon(const QString &name)
+{
+    // Both renderings on every screen: task switchers that want a larger
+    // icon get a sharp one.
+    QIcon icon;
+    icon.addPixmap(pngPixmap(QStringLiteral(":/designs/%1.png").arg(name)));
+    icon.addPixmap(pngPixmap(QStringLiteral(":/designs/%1@2x.png").arg(name)));
+    return icon;
 }

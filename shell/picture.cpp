@@ -5,6 +5,30 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+namespace {
+
+void readAsPng(QImageReader &reader)
+{
+    reader.setFormat("png");
+    reader.setAutoDetectImageFormat(false);
+}
+
+} // namespace
+
+QPixmap pngPixmap(const QString &file)
+{
+    QImageReader reader(file);
+    readAsPng(reader);
+    return QPixmap::fromImage(reader.read());
+}
+
+QSize pngSize(const QString &file)
+{
+    QImageReader reader(file);
+    readAsPng(reader);
+    return reader.size();
+}
+
 Picture::Picture(QWidget *parent)
     : QWidget(parent)
 {
@@ -14,7 +38,7 @@ void Picture::setSource(const QString &source)
 {
     m_source = source;
     // The header alone: the pixels are read when the picture is first drawn.
-    m_size = QImageReader(source).size();
+    m_size = pngSize(source);
     m_drawn = QPixmap();
     updateGeometry();
     update();
@@ -29,7 +53,7 @@ QPixmap Picture::renderingFor(qreal scale)
         const QFileInfo one(m_source);
         file = one.path() + u'/' + one.completeBaseName() + QLatin1String("@2x.") + one.suffix();
     }
-    QPixmap pixmap(file);
+    QPixmap pixmap = pngPixmap(file);
     // Between the two scales, the sharper rendering drawn smaller.
     const QSize pixels = (QSizeF(m_size) * scale).toSize();
     if (!pixmap.isNull() && pixmap.size() != pixels)

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QWidget>
 
+// The PNG at `file` (a rendering from designs/), read by Qt's own PNG
+// reader alone: left to guess, Qt loads every image plugin first to ask it.
+QPixmap pngPixmap(const QString &file);
+QSize pngSize(const QString &file);
+
 // A picture drawn at its own size from the top-left corner, never stretched
 // or tiled. `source` names a PNG rendered at build time; its "@2x" twin
 // beside it is drawn on screens scaled by more than one, so it stays sharp.

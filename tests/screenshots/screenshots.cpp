@@ -4,8 +4,11 @@
 
 #include "testhelpers.h"
 
+#include "shell/application.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -56,7 +59,7 @@ QByteArray record(const char *question, const char *r1, const char *r2, const ch
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/designs/lightbulb.png")));
+    QApplication::setWindowIcon(designIcon(QStringLiteral("lightbulb")));
     QStandardPaths::setTestModeEnabled(true);
     if (argc != 2) {
         std::fprintf(stderr, "usage: brinta_screenshots OUTPUT_FOLDER\n");
