@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
@@ -74,12 +76,10 @@ QStringList passwordKeys(QSettings &settings)
     return keys;
 }
 
-// What the scope holds: nothing at all, or a password to be checked (which
-// may be damaged and so unlock nothing).
-std::optional<StoredPassword> storedIn(AuthorPasswordScope scope)
+// What the settings hold: nothing at all, or a password to be checked
+// (which may be damaged and so unlock nothing).
+std::optional<StoredPassword> storedIn(QSettings &settings)
 {
-    const std::unique_ptr<QSettings> opened = settingsOf(scope);
-    QSettings &settings = *opened;
     // A file that exists but cannot be read may hold a password: locked.
     // Opened for real, since access() answers for root even when root's
     // rights to ignore permissions were dropped.
@@ -94,6 +94,27 @@ std::optional<StoredPassword> storedIn(AuthorPasswordScope scope)
         stored.hash = hash.toString().toLatin1();
     stored.length = settings.value(LengthName).toInt();
     return stored;
+}
+
+// What the scope holds: nothing at all, or a password to be checked (which
+// may be damaged and so unlock nothing).
+std::optional<StoredPassword> storedIn(AuthorPasswordScope scope)
+{
+    const std::unique_ptr<QSettings> settings = settingsOf(scope);
+    if (std::optional<StoredPassword> stored = storedIn(*settings))
+        return stored;
+    if (scope == AuthorPasswordScope::User)
+        return std::nullopt;
+    // Qt looks for the system-wide settings where XDG_CONFIG_DIRS says, which
+    // a student can set before starting the program. The folder Qt was built
+    // for (/etc/xdg) counts all the same, so that cannot hide a classroom
+    // password.
+    const QString builtIn = QLibraryInfo::path(QLibraryInfo::SettingsPath)
+            + QLatin1String("/brinta/brinta.conf");
+    if (QFileInfo(builtIn) == QFileInfo(settings->fileName()))
+        return std::nullopt;
+    QSettings fixed(builtIn, QSettings::NativeFormat);
+    return storedIn(fixed);
 }
 
 StoredPassword passwordInForce()

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -127,6 +128,7 @@ private slots:
     void userSettingsCannotOverrideSystem();
     void userOptionRefusedWhileSystemSet();
     void systemFileWithoutPasswordChangesNothing();
+    void environmentCannotHideBuiltInSystemFolder();
     void damagedSystemSettingsUnlockNothing_data();
     void damagedSystemSettingsUnlockNothing();
     void systemNeedsTheRightToWrite_data();
@@ -158,6 +160,7 @@ void tst_AuthorPassword::init()
     QVERIFY(QFile::setPermissions(scratch, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QDir(scratch + QStringLiteral("/brinta")).removeRecursively();
     QVERIFY(!QFileInfo::exists(systemFile()));
+    QDir(QStringLiteral(BRINTA_BUILT_IN_SETTINGS)).removeRecursively();
 }
 
 void tst_AuthorPassword::defaultAcceptsOnlyItself_data()
@@ -393,6 +396,26 @@ void tst_AuthorPassword::systemFileWithoutPasswordChangesNothing()
     QCOMPARE(setFromLines("mine-alone\nmine-alone\n"), 0);
     QVERIFY(isAuthorPassword(QStringLiteral("mine-alone")));
     QVERIFY(!isAuthorPassword(QStringLiteral("quindle")));
+}
+
+void tst_AuthorPassword::environmentCannotHideBuiltInSystemFolder()
+{
+    // A student may start the program with XDG_CONFIG_DIRS pointing
+    // elsewhere; the folder Qt was built for still counts.
+    const QString builtIn = QLibraryInfo::path(QLibraryInfo::SettingsPath);
+    QCOMPARE(builtIn, QStringLiteral(BRINTA_BUILT_IN_SETTINGS));
+    QVERIFY(!systemFile().startsWith(builtIn));
+    QCOMPARE(setFromLines("mine-alone\nmine-alone\n"), 0);
+    QCOMPARE(setFromLines("whole-class\nwhole-class\n", nullptr, AuthorPasswordScope::System), 0);
+    QVERIFY(QDir().mkpath(builtIn + QStringLiteral("/brinta")));
+    QVERIFY(QFile::rename(systemFile(), builtIn + QStringLiteral("/brinta/brinta.conf")));
+    QVERIFY(!QFileInfo::exists(systemFile()));
+
+    QVERIFY(hasSystemAuthorPassword());
+    QVERIFY(isAuthorPassword(QStringLiteral("whole-class")));
+    QVERIFY(!isAuthorPassword(QStringLiteral("mine-alone")));
+    QVERIFY(!isAuthorPassword(QStringLiteral("quindle")));
+    QCOMPARE(setFromLines("mine-again\nmine-again\n"), 1);
 }
 
 void tst_AuthorPassword::damagedSystemSettingsUnlockNothing_data()
