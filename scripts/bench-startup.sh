@@ -3,8 +3,8 @@
 # brinta binary against a bare QMainWindow of the same size in a program that
 # links Qt Widgets only, on a real X server (Xvfb). The floor, the same bare
 # window with Brinta's menu bar, is printed beside. The three alternate after
-# a warm-up; each round gives one ratio to the bare window, and the table
-# shows the medians of those paired ratios. Exits non-zero when Brinta's
+# a warm-up, in a rotating order; each round gives one ratio to the bare
+# window, and the table shows the medians of those paired ratios. Exits non-zero when Brinta's
 # start-up takes more than 1.3 times the bare window's or its peak memory is
 # more than 1.2 times.
 #
@@ -53,8 +53,11 @@ for p in "${programs[@]}"; do run "$p" >/dev/null; done
 
 declare -A time memory
 time_ratios=() memory_ratios=() floor_time_ratios=() floor_memory_ratios=()
-for _ in $(seq "$rounds"); do
-    for p in "${programs[@]}"; do
+for round in $(seq "$rounds"); do
+    # Each round starts with the next program, so none always runs first
+    # (or right after another one has been ended).
+    for i in 0 1 2; do
+        p=${programs[$(((round + i) % 3))]}
         read -r time[$p] memory[$p] < <(run "$p")
     done
     time_ratios+=("$(awk -v a="${time[brinta]}" -v b="${time[bare]}" 'BEGIN { print a / b }')")
@@ -73,8 +76,8 @@ time_ratio=$(two "$(median "${time_ratios[@]}")")
 memory_ratio=$(two "$(median "${memory_ratios[@]}")")
 
 echo
-echo "On Xvfb (X11), $(nproc) cores, $rounds rounds after a warm-up, bare window, floor and Brinta"
-echo "alternating; ratios are medians of the per-round ratios to the bare window."
+echo "On Xvfb (X11), $(nproc) cores, $rounds rounds after a warm-up, bare window, floor and Brinta in"
+echo "rotating order; ratios are medians of the per-round ratios to the bare window."
 echo
 echo "| What | Brinta | Bare Qt window | Floor (bare + menu bar) | Ratio | Floor ratio | Limit |"
 echo "|---|---:|---:|---:|---:|---:|---:|"
