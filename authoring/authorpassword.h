@@ -2,16 +2,20 @@
 
 #include <QString>
 
-#include <cstdio>
-
 // The password that unlocks the authoring window.
 //
 // It lives in the program's settings (QSettings "brinta"/"brinta", group
-// "authoring") as a salted PBKDF2-HMAC-SHA256 key with its salt, iteration
-// count and the password's length; the password itself is never stored. Until
-// a teacher sets one, a built-in default applies, kept in the code only as
-// such a key. Settings that are present but damaged unlock nothing, so
-// tampering with them cannot bring the default back.
+// "authoring") as an Argon2id hash string with the salt and costs inside it,
+// next to the password's length; the password itself is never stored. Two
+// places can hold it: the user's own settings, and the system-wide ones an
+// administrator sets for a whole classroom. When the system-wide settings
+// hold a password, it is the only one that unlocks: the user's settings
+// cannot replace or remove it. Without either, a built-in default applies,
+// kept in the code only as such a hash. Settings that hold a password in any
+// other form, or a damaged one, unlock nothing, so tampering with them
+// cannot bring the default back.
+
+enum class AuthorPasswordScope { User, System };
 
 // Whether `typed` is the authoring password: exact and case-sensitive.
 bool isAuthorPassword(const QString &typed);
@@ -19,13 +23,21 @@ bool isAuthorPassword(const QString &typed);
 // How many characters the password has; the password box takes no more.
 int authorPasswordLength();
 
-// Stores the key of a new password. Refuses an empty or over-long one;
-// returns false and leaves the settings as they were when it refuses or the
-// settings cannot be written.
-bool storeAuthorPassword(const QString &password);
+// Whether the system-wide settings hold a password (or something there that
+// cannot be read, which locks authoring just as well).
+bool hasSystemAuthorPassword();
 
-// Asks for a new password on `in` (twice, without echo when `in` is a
-// terminal), with prompts and messages on `out`, and stores it. Returns 0
-// when the password was changed; otherwise says why on `out`, changes
-// nothing and returns 1. For `brinta --set-author-password`.
-int setAuthorPasswordFromTerminal(FILE *in, FILE *out);
+// The settings file of the scope, for messages.
+QString authorPasswordFile(AuthorPasswordScope scope);
+
+// Whether this process may write the scope's settings. Asked before a
+// password is typed, so an administrator's task is refused up front.
+bool canStoreAuthorPassword(AuthorPasswordScope scope);
+
+// Stores the hash of a new password in the scope. Refuses an empty or
+// over-long one; returns false and leaves the settings as they were when it
+// refuses or the settings cannot be written.
+bool storeAuthorPassword(const QString &password, AuthorPasswordScope scope = AuthorPasswordScope::User);
+
+// The longest password a box or the terminal takes.
+constexpr int MaxAuthorPasswordLength = 32767;

@@ -1,68 +1,105 @@
 #!/usr/bin/env bash
-# Start-up time (process start to main window exposed) and peak memory of
-# Brinta against a bare Qt main window, on a real X server (Xvfb), the two
-# alternating; prints a markdown table of the medians and exits non-zero
-# when Brinta needs more than 1.3 times its baseline.
+# Start-up time (exec to main window mapped) and peak memory of the real
+# brinta binary against a bare QMainWindow of the same size in a program that
+# links Qt Widgets only, on a real X server (Xvfb). The floor, the same bare
+# window with Brinta's menu bar, is printed beside. The three alternate after
+# a warm-up, in a rotating order; each round gives one ratio to the bare
+# window, and the table shows the medians of those paired ratios. Exits non-zero when Brinta's
+# start-up takes more than 1.3 times the bare window's or its peak memory is
+# more than 1.2 times.
 #
-#   scripts/bench-startup.sh [repetitions]    (15 by default)
+#   scripts/bench-startup.sh [rounds]    (15 by default, at least 15)
+#   BRINTA=/path/to/brinta scripts/bench-startup.sh    measures another binary
 set -euo pipefail
 
-repetitions="${1:-15}"
+rounds="${1:-15}"
+if [ "$rounds" -lt 15 ]; then
+    echo "at least 15 rounds are needed for a median of paired ratios" >&2
+    exit 2
+fi
+time_limit=1.30
+memory_limit=1.20
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-bench-full"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DBRINTA_BENCH=ON -DBRINTA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target startup_probe bench_press >/dev/null
+cmake --build "$build" --target brinta startup_probe startup_window bench_press >/dev/null
+brinta="${BRINTA:-$build/brinta}"
 
 if [ -z "${DISPLAY:-}" ]; then
     exec "$root/scripts/xvfb-run-test.sh" "$0" "$@"
 fi
+export QT_QPA_PLATFORM=xcb
 
-median() {
-    sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+# The program reads no settings on its way to the main window, but keep the
+# user's own out of reach all the same.
+home="$(mktemp -d)"
+trap 'cat "$home/errors" >&2 2>/dev/null; rm -rf "$home"' EXIT
+export HOME="$home" XDG_CONFIG_HOME="$home/.config"
+
+probe() { "$build/bench/startup_probe" "$@" 2>>"$home/errors"; }
+programs=(bare floor brinta)
+run() {
+    case "$1" in
+        bare) probe "$build/bench/startup_window" bare ;;
+        floor) probe "$build/bench/startup_window" menu ;;
+        brinta) probe "$brinta" ;;
+    esac
 }
 
-declare -A times memory
-for _ in $(seq "$repetitions"); do
-    for mode in bare brinta; do
-        start=${EPOCHREALTIME/[.,]/}
-        output=$("$build/bench/startup_probe" "$mode" 2>/dev/null)
-        exposed=$(sed -n 1p <<<"$output")
-        times[$mode]+="$((exposed - start)) "
-        memory[$mode]+="$(sed -n 2p <<<"$output") "
+# Warm-up: libraries, fonts and the binaries into the page cache.
+for p in "${programs[@]}"; do run "$p" >/dev/null; done
+
+declare -A time memory
+time_ratios=() memory_ratios=() floor_time_ratios=() floor_memory_ratios=()
+for round in $(seq "$rounds"); do
+    # Each round starts with the next program, so none always runs first
+    # (or right after another one has been ended).
+    for i in 0 1 2; do
+        p=${programs[$(((round + i) % 3))]}
+        read -r time[$p] memory[$p] < <(run "$p")
     done
+    time_ratios+=("$(awk -v a="${time[brinta]}" -v b="${time[bare]}" 'BEGIN { print a / b }')")
+    memory_ratios+=("$(awk -v a="${memory[brinta]}" -v b="${memory[bare]}" 'BEGIN { print a / b }')")
+    floor_time_ratios+=("$(awk -v a="${time[floor]}" -v b="${time[bare]}" 'BEGIN { print a / b }')")
+    floor_memory_ratios+=("$(awk -v a="${memory[floor]}" -v b="${memory[bare]}" 'BEGIN { print a / b }')")
+    times_bare+=("${time[bare]}") times_floor+=("${time[floor]}") times_brinta+=("${time[brinta]}")
+    memory_bare+=("${memory[bare]}") memory_floor+=("${memory[floor]}") memory_brinta+=("${memory[brinta]}")
 done
 
-med() { tr ' ' '\n' <<<"$1" | grep . | median; }
-bare_time=$(med "${times[bare]}")
-ours_time=$(med "${times[brinta]}")
-bare_mem=$(med "${memory[bare]}")
-ours_mem=$(med "${memory[brinta]}")
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-time_ratio=$(ratio "$ours_time" "$bare_time")
-mem_ratio=$(ratio "$ours_mem" "$bare_mem")
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+fmt() { awk -v v="$1" -v d="$2" -v u="$3" 'BEGIN { printf "%.1f %s", v / d, u }'; }
+two() { awk -v v="$1" 'BEGIN { printf "%.2f", v }'; }
+
+time_ratio=$(two "$(median "${time_ratios[@]}")")
+memory_ratio=$(two "$(median "${memory_ratios[@]}")")
 
 echo
-echo "On Xvfb (X11), median of $repetitions runs each, alternating."
+echo "On Xvfb (X11), $(nproc) cores, $rounds rounds after a warm-up, bare window, floor and Brinta in"
+echo "rotating order; ratios are medians of the per-round ratios to the bare window."
 echo
-echo "| What | Brinta | Bare Qt window | Ratio | Limit |"
-echo "|---|---:|---:|---:|---:|"
-printf '| Start-up to main window shown | %.1f ms | %.1f ms | %s | 1.30 |\n' \
-    "$(awk -v v="$ours_time" 'BEGIN{print v/1000}')" "$(awk -v v="$bare_time" 'BEGIN{print v/1000}')" "$time_ratio"
-printf '| Peak memory (max RSS) | %.1f MiB | %.1f MiB | %s | 1.30 |\n' \
-    "$(awk -v v="$ours_mem" 'BEGIN{print v/1024}')" "$(awk -v v="$bare_mem" 'BEGIN{print v/1024}')" "$mem_ratio"
+echo "| What | Brinta | Bare Qt window | Floor (bare + menu bar) | Ratio | Floor ratio | Limit |"
+echo "|---|---:|---:|---:|---:|---:|---:|"
+printf '| Start-up, exec to main window mapped | %s | %s | %s | %s | %s | %s |\n' \
+    "$(fmt "$(median "${times_brinta[@]}")" 1000 ms)" "$(fmt "$(median "${times_bare[@]}")" 1000 ms)" \
+    "$(fmt "$(median "${times_floor[@]}")" 1000 ms)" "$time_ratio" \
+    "$(two "$(median "${floor_time_ratios[@]}")")" "$time_limit"
+printf '| Peak memory (max RSS) | %s | %s | %s | %s | %s | %s |\n' \
+    "$(fmt "$(median "${memory_brinta[@]}")" 1024 MiB)" "$(fmt "$(median "${memory_bare[@]}")" 1024 MiB)" \
+    "$(fmt "$(median "${memory_floor[@]}")" 1024 MiB)" "$memory_ratio" \
+    "$(two "$(median "${floor_memory_ratios[@]}")")" "$memory_limit"
 echo
 
 "$build/bench/bench_press" | grep -E '^(RESULT|     )' || true
 
 status=0
-if awk -v r="$time_ratio" 'BEGIN { exit !(r > 1.3) }'; then
-    echo "Start-up takes more than 1.3 times the bare window's." >&2
+if awk -v r="$time_ratio" -v l="$time_limit" 'BEGIN { exit !(r > l) }'; then
+    echo "Start-up takes more than $time_limit times the bare window's." >&2
     status=1
 fi
-if awk -v r="$mem_ratio" 'BEGIN { exit !(r > 1.3) }'; then
-    echo "Peak memory is more than 1.3 times the bare window's." >&2
+if awk -v r="$memory_ratio" -v l="$memory_limit" 'BEGIN { exit !(r > l) }'; then
+    echo "Peak memory is more than $memory_limit times the bare window's." >&2
     status=1
 fi
 exit $status

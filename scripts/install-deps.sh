@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
+    libsodium-dev libxcb1-dev
     fonts-dejavu-core
     xvfb xauth x11-utils
     clang libclang-rt-14-dev

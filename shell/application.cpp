@@ -1,5 +1,7 @@
 #include "shell/application.h"
 
+#include "shell/picture.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -14,7 +16,7 @@ void setUpApplication()
     QApplication::setOrganizationName(QStringLiteral("brinta"));
     QApplication::setApplicationVersion(QStringLiteral(BRINTA_VERSION));
     QApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/designs/lightbulb.svg")));
+    QApplication::setWindowIcon(designIcon(QStringLiteral("lightbulb")));
     // The windows decide when the program ends: when none of them is left on screen.
     QApplication::setQuitOnLastWindowClosed(false);
     // Under a file size limit a write past it would otherwise kill the
@@ -47,4 +49,14 @@ QString installTranslations(QObject *owner, const QLocale &locale)
     else
         delete qt;
     return language;
+}
+
+QIcon designIcon(const QString &name)
+{
+    // Both renderings on every screen: task switchers that want a larger
+    // icon get a sharp one.
+    QIcon icon;
+    icon.addPixmap(pngPixmap(QStringLiteral(":/designs/%1.png").arg(name)));
+    icon.addPixmap(pngPixmap(QStringLiteral(":/designs/%1@2x.png").arg(name)));
+    return icon;
 }

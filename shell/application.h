@@ -18,3 +18,11 @@ void setUpApplication();
 // one of ours nothing is installed, so the texts stay English throughout.
 // Returns the language loaded ("de", "fr", ...) or an empty string.
 QString installTranslations(QObject *owner, const QLocale &locale = QLocale::system());
+
+class QIcon;
+class QString;
+
+// An icon from designs/ as rendered at build time (`name` without ".png"),
+// at scales 1 and 2. Built from pixmaps because an icon loaded from a file
+// name makes Qt load every image plugin to identify the file first.
+QIcon designIcon(const QString &name);

@@ -1,9 +1,11 @@
 #include "shell/frmbrinta.h"
 
+#include "shell/application.h"
 #include "shell/commondialog.h"
 #include "shell/platformservices.h"
 #include "ui_frmBrinta.h"
 
+#include <QIcon>
 #include <QMenuBar>
 
 namespace {
@@ -32,6 +34,7 @@ QWidget *frmBrinta::createControls()
     // file name at every load.
     m_commonDialog = new CommonDialog(platform(), mainWindow);
     m_commonDialog->setObjectName(QStringLiteral("CommonDialog1"));
+    mainWindow->setWindowIcon(designIcon(QStringLiteral("lightbulb")));
     mainWindow->resize(ClientArea.width(),
                        ClientArea.height() + mainWindow->menuBar()->sizeHint().height());
     return w;

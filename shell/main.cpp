@@ -1,8 +1,8 @@
-#include "authoring/authorpassword.h"
 #include "authoring/frmcreate.h"
 #include "shell/application.h"
 #include "shell/commandline.h"
 #include "shell/frmbrinta.h"
+#include "shell/passwordprompt.h"
 #include "shell/qtplatformservices.h"
 #include "taking/frmtest.h"
 
@@ -32,14 +32,9 @@ std::optional<int> runWithoutDisplay(int &argc, char **argv)
         std::fputs(qPrintable(request.text), stderr);
         return 2;
     case CommandLineRequest::Action::SetAuthorPassword:
-        if (request.systemWide) {
-            std::fputs(qPrintable(QCoreApplication::translate(
-                               "CommandLine",
-                               "brinta: this build cannot store a password for every user.\n")),
-                       stderr);
-            return 1;
-        }
-        return setAuthorPasswordFromTerminal(stdin, stdout);
+        return setAuthorPasswordFromTerminal(stdin, stdout,
+                                             request.systemWide ? AuthorPasswordScope::System
+                                                                : AuthorPasswordScope::User);
     case CommandLineRequest::Action::Exchange:
         return runExchange(QCoreApplication::arguments());
     case CommandLineRequest::Action::OpenWindows:

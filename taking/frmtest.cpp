@@ -1,5 +1,6 @@
 #include "taking/frmtest.h"
 
+#include "shell/application.h"
 #include "shell/commondialog.h"
 #include "shell/fileerrorreport.h"
 #include "shell/frmbrinta.h"
@@ -13,6 +14,7 @@
 #include "ui_frmTest.h"
 
 #include <QButtonGroup>
+#include <QIcon>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -29,6 +31,7 @@ frmTest::~frmTest() = default;
 QWidget *frmTest::createControls()
 {
     QWidget *w = DesignedForm::createControls();
+    w->setWindowIcon(designIcon(QStringLiteral("testwindow-icon")));
     // The question and the responses are shown in disabled boxes, which most
     // styles draw in a grey too pale to read at a desk. Keep them looking
     // disabled, but dark enough to read comfortably.

@@ -18,6 +18,10 @@ function(brinta_add_test name)
     # they write (test mode keeps them under ~/.qttest) must not meet.
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/test-homes/${name}")
     file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-homes/${name})
+    # The system-wide settings too (/etc/xdg on a real machine): a classroom
+    # password set on this machine must not change what the tests see.
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+                 "XDG_CONFIG_DIRS=${CMAKE_BINARY_DIR}/test-homes/${name}/xdg")
     set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()
 

@@ -1,18 +1,25 @@
-#include "authoring/authorpassword.h"
+#include "shell/passwordprompt.h"
 
+#include "asordinaryuser.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -55,26 +62,47 @@ struct Output
     FILE *file = nullptr;
 };
 
-int setFromLines(const QByteArray &lines, QByteArray *printed = nullptr)
+int setFromLines(const QByteArray &lines, QByteArray *printed = nullptr,
+                 AuthorPasswordScope scope = AuthorPasswordScope::User)
 {
     Input in(lines.isNull() ? QByteArray("") : lines);
     Output out;
     if (!in.file || !out.file)
         return -1;
-    const int result = setAuthorPasswordFromTerminal(in.file, out.file);
+    const int result = setAuthorPasswordFromTerminal(in.file, out.file, scope);
     if (printed)
         *printed = out.text();
     return result;
 }
 
-QByteArray settingsFileBytes()
+QByteArray fileBytes(const QString &name)
 {
-    QSettings settings(QStringLiteral("brinta"), QStringLiteral("brinta"));
-    QFile file(settings.fileName());
+    QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
 }
+
+QByteArray settingsFileBytes()
+{
+    return fileBytes(authorPasswordFile(AuthorPasswordScope::User));
+}
+
+// The system-wide settings, in the suite's scratch folder (XDG_CONFIG_DIRS).
+QString systemFile()
+{
+    return authorPasswordFile(AuthorPasswordScope::System);
+}
+
+void setSystemValue(const QString &key, const QVariant &value)
+{
+    QSettings settings(QSettings::SystemScope, QStringLiteral("brinta"), QStringLiteral("brinta"));
+    settings.setValue(key, value);
+}
+
+// The built-in password's hash, as the program keeps it.
+const char DefaultHash[] =
+        "$argon2id$v=19$m=12288,t=3,p=1$zptgV43bYKwEJZ/DQG/V9A$wN4c0qgBGmzT27H5iA2DcN8c5EVsjY9zzph90+L7aLU";
 
 } // namespace
 
@@ -94,6 +122,18 @@ private slots:
     void refusedEntryChangesNothing();
     void damagedSettingsUnlockNothing_data();
     void damagedSettingsUnlockNothing();
+    void olderFormUnlocksNothingUntilReplaced();
+    void systemPasswordIsTheOnlyOne();
+    void userSettingsCannotOverrideSystem_data();
+    void userSettingsCannotOverrideSystem();
+    void userOptionRefusedWhileSystemSet();
+    void systemFileWithoutPasswordChangesNothing();
+    void environmentCannotHideBuiltInSystemFolder();
+    void damagedSystemSettingsUnlockNothing_data();
+    void damagedSystemSettingsUnlockNothing();
+    void systemNeedsTheRightToWrite_data();
+    void systemNeedsTheRightToWrite();
+    void systemFileIsReadableByEveryone();
     void terminalEchoIsOffWhileTyping_data();
     void terminalEchoIsOffWhileTyping();
     void defaultIsNotInTheProgram();
@@ -102,6 +142,9 @@ private slots:
 void tst_AuthorPassword::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // Never the machine's own /etc/xdg.
+    const QString scratch = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    QVERIFY2(!scratch.isEmpty() && systemFile().startsWith(scratch + u'/'), qPrintable(systemFile()));
 }
 
 void tst_AuthorPassword::init()
@@ -110,6 +153,14 @@ void tst_AuthorPassword::init()
     settings.remove(QStringLiteral("authoring"));
     settings.sync();
     QCOMPARE(settings.status(), QSettings::NoError);
+
+    // No system-wide settings, and a folder root may write.
+    const QString scratch = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    QDir().mkpath(scratch);
+    QVERIFY(QFile::setPermissions(scratch, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QDir(scratch + QStringLiteral("/brinta")).removeRecursively();
+    QVERIFY(!QFileInfo::exists(systemFile()));
+    QDir(QStringLiteral(BRINTA_BUILT_IN_SETTINGS)).removeRecursively();
 }
 
 void tst_AuthorPassword::defaultAcceptsOnlyItself_data()
@@ -205,12 +256,21 @@ void tst_AuthorPassword::damagedSettingsUnlockNothing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QVariant>("value");
-    QTest::addRow("key not base64") << "passwordKey" << QVariant("not base64!");
-    QTest::addRow("key cut short") << "passwordKey" << QVariant("AAAA");
-    QTest::addRow("no salt") << "passwordSalt" << QVariant("");
-    QTest::addRow("no iterations") << "passwordIterations" << QVariant(0);
-    QTest::addRow("endless iterations") << "passwordIterations" << QVariant(2000000000);
+    QTest::addRow("hash not a hash") << "passwordHash" << QVariant("not a hash");
+    QTest::addRow("hash cut short") << "passwordHash" << QVariant(QByteArray(DefaultHash).chopped(8));
+    QTest::addRow("hash emptied") << "passwordHash" << QVariant("");
+    QTest::addRow("hash a list") << "passwordHash" << QVariant(QStringList{ "a", "b" });
+    QTest::addRow("another algorithm")
+            << "passwordHash" << QVariant(QByteArray(DefaultHash).replace("$argon2id$", "$argon2i$"));
+    // Costs set by hand would freeze the window or exhaust memory.
+    QTest::addRow("huge memory cost")
+            << "passwordHash" << QVariant(QByteArray(DefaultHash).replace("m=12288", "m=4194304"));
+    QTest::addRow("endless passes")
+            << "passwordHash" << QVariant(QByteArray(DefaultHash).replace("t=3", "t=2000000000"));
+    QTest::addRow("cheaper passes")
+            << "passwordHash" << QVariant(QByteArray(DefaultHash).replace("t=3", "t=1"));
     QTest::addRow("no length") << "passwordLength" << QVariant(0);
+    QTest::addRow("length past the box") << "passwordLength" << QVariant(MaxAuthorPasswordLength + 1);
 }
 
 void tst_AuthorPassword::damagedSettingsUnlockNothing()
@@ -225,6 +285,234 @@ void tst_AuthorPassword::damagedSettingsUnlockNothing()
     // Neither the password set nor the built-in one opens the window now.
     QVERIFY(!isAuthorPassword(QStringLiteral("abcdef")));
     QVERIFY(!isAuthorPassword(QStringLiteral("quindle")));
+}
+
+void tst_AuthorPassword::olderFormUnlocksNothingUntilReplaced()
+{
+    // The salted PBKDF2 key an earlier build kept for the built-in password.
+    {
+        QSettings settings(QStringLiteral("brinta"), QStringLiteral("brinta"));
+        settings.setValue(QStringLiteral("authoring/passwordKey"),
+                          QByteArray::fromHex("fd3479e29881d6d536b0aecfc41e8dfc33726adf205b9b31995eb52d374d0681")
+                                  .toBase64());
+        settings.setValue(QStringLiteral("authoring/passwordSalt"),
+                          QByteArray::fromHex("60617176ba79b6beef7afb0ea2c19da5").toBase64());
+        settings.setValue(QStringLiteral("authoring/passwordIterations"), 20000);
+        settings.setValue(QStringLiteral("authoring/passwordLength"), 7);
+    }
+    QVERIFY(!isAuthorPassword(QStringLiteral("quindle")));
+
+    QCOMPARE(setFromLines("Neu-Start\nNeu-Start\n"), 0);
+    QVERIFY(isAuthorPassword(QStringLiteral("Neu-Start")));
+    QCOMPARE(authorPasswordLength(), 9);
+    const QByteArray stored = settingsFileBytes();
+    for (const char *gone : { "passwordKey", "passwordSalt", "passwordIterations" })
+        QVERIFY2(!stored.contains(gone), stored.constData());
+}
+
+void tst_AuthorPassword::systemPasswordIsTheOnlyOne()
+{
+    QCOMPARE(setFromLines("mine-alone\nmine-alone\n"), 0);
+    QVERIFY(!hasSystemAuthorPassword());
+
+    QByteArray printed;
+    QCOMPARE(setFromLines("whole-class\nwhole-class\n", &printed, AuthorPasswordScope::System), 0);
+    QCOMPARE(printed, "New authoring password: Repeat it: The classroom-wide authoring password has been changed in "
+                     + systemFile().toLocal8Bit() + ".\n");
+    QVERIFY(hasSystemAuthorPassword());
+    QVERIFY(fileBytes(systemFile()).contains("passwordHash"));
+    QVERIFY(!fileBytes(systemFile()).contains("whole-class"));
+
+    QVERIFY(isAuthorPassword(QStringLiteral("whole-class")));
+    QVERIFY(!isAuthorPassword(QStringLiteral("mine-alone")));
+    QVERIFY(!isAuthorPassword(QStringLiteral("quindle")));
+    QCOMPARE(authorPasswordLength(), 11);
+
+    // An administrator may change it again.
+    QCOMPARE(setFromLines("next-term\nnext-term\n", nullptr, AuthorPasswordScope::System), 0);
+    QVERIFY(isAuthorPassword(QStringLiteral("next-term")));
+    QVERIFY(!isAuthorPassword(QStringLiteral("whole-class")));
+}
+
+void tst_AuthorPassword::userSettingsCannotOverrideSystem_data()
+{
+    // What a student does to the settings in the home folder; an invalid
+    // QVariant removes the key.
+    QTest::addColumn<QVariant>("hash");
+    QTest::addColumn<QVariant>("length");
+    QTest::addRow("password removed") << QVariant() << QVariant();
+    QTest::addRow("built-in password's hash put back") << QVariant(DefaultHash) << QVariant(7);
+    QTest::addRow("damaged") << QVariant("garbage") << QVariant(7);
+}
+
+void tst_AuthorPassword::userSettingsCannotOverrideSystem()
+{
+    QFETCH(QVariant, hash);
+    QFETCH(QVariant, length);
+    QCOMPARE(setFromLines("mine-alone\nmine-alone\n"), 0);
+    QCOMPARE(setFromLines("whole-class\nwhole-class\n", nullptr, AuthorPasswordScope::System), 0);
+    {
+        QSettings settings(QStringLiteral("brinta"), QStringLiteral("brinta"));
+        settings.remove(QStringLiteral("authoring"));
+        if (hash.isValid()) {
+            settings.setValue(QStringLiteral("authoring/passwordHash"), hash);
+            settings.setValue(QStringLiteral("authoring/passwordLength"), length);
+        }
+    }
+    QVERIFY(isAuthorPassword(QStringLiteral("whole-class")));
+    QVERIFY(!isAuthorPassword(QStringLiteral("quindle")));
+    QVERIFY(!isAuthorPassword(QStringLiteral("mine-alone")));
+    QCOMPARE(authorPasswordLength(), 11);
+}
+
+void tst_AuthorPassword::userOptionRefusedWhileSystemSet()
+{
+    QCOMPARE(setFromLines("mine-alone\nmine-alone\n"), 0);
+    QCOMPARE(setFromLines("whole-class\nwhole-class\n", nullptr, AuthorPasswordScope::System), 0);
+    const QByteArray userBefore = settingsFileBytes();
+    const QByteArray systemBefore = fileBytes(systemFile());
+
+    QByteArray printed;
+    QCOMPARE(setFromLines("mine-again\nmine-again\n", &printed), 1);
+    // Refused before anything is typed, in one line that names the file.
+    QVERIFY2(!printed.contains("New authoring password"), printed.constData());
+    QCOMPARE(printed.count('\n'), 1);
+    QVERIFY2(printed.contains(systemFile().toLocal8Bit()), printed.constData());
+    QVERIFY2(printed.contains("--system"), printed.constData());
+    QVERIFY2(printed.endsWith("not changed.\n"), printed.constData());
+    QCOMPARE(settingsFileBytes(), userBefore);
+    QCOMPARE(fileBytes(systemFile()), systemBefore);
+    QVERIFY(isAuthorPassword(QStringLiteral("whole-class")));
+    QVERIFY(!isAuthorPassword(QStringLiteral("mine-again")));
+}
+
+void tst_AuthorPassword::systemFileWithoutPasswordChangesNothing()
+{
+    setSystemValue(QStringLiteral("other/setting"), 1);
+    QVERIFY(QFileInfo::exists(systemFile()));
+    QVERIFY(!hasSystemAuthorPassword());
+    QVERIFY(isAuthorPassword(QStringLiteral("quindle")));
+
+    QCOMPARE(setFromLines("mine-alone\nmine-alone\n"), 0);
+    QVERIFY(isAuthorPassword(QStringLiteral("mine-alone")));
+    QVERIFY(!isAuthorPassword(QStringLiteral("quindle")));
+}
+
+void tst_AuthorPassword::environmentCannotHideBuiltInSystemFolder()
+{
+    // A student may start the program with XDG_CONFIG_DIRS pointing
+    // elsewhere; the folder Qt was built for still counts.
+    const QString builtIn = QLibraryInfo::path(QLibraryInfo::SettingsPath);
+    QCOMPARE(builtIn, QStringLiteral(BRINTA_BUILT_IN_SETTINGS));
+    QVERIFY(!systemFile().startsWith(builtIn));
+    QCOMPARE(setFromLines("mine-alone\nmine-alone\n"), 0);
+    QCOMPARE(setFromLines("whole-class\nwhole-class\n", nullptr, AuthorPasswordScope::System), 0);
+    QVERIFY(QDir().mkpath(builtIn + QStringLiteral("/brinta")));
+    QVERIFY(QFile::rename(systemFile(), builtIn + QStringLiteral("/brinta/brinta.conf")));
+    QVERIFY(!QFileInfo::exists(systemFile()));
+
+    QVERIFY(hasSystemAuthorPassword());
+    QVERIFY(isAuthorPassword(QStringLiteral("whole-class")));
+    QVERIFY(!isAuthorPassword(QStringLiteral("mine-alone")));
+    QVERIFY(!isAuthorPassword(QStringLiteral("quindle")));
+    QCOMPARE(setFromLines("mine-again\nmine-again\n"), 1);
+}
+
+void tst_AuthorPassword::damagedSystemSettingsUnlockNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("unreadable");
+    QTest::addRow("hash damaged") << "passwordHash" << QVariant("garbage") << false;
+    QTest::addRow("no length") << "passwordLength" << QVariant(0) << false;
+    QTest::addRow("older form beside no hash") << "passwordKey" << QVariant("AAAA") << false;
+    QTest::addRow("file unreadable") << QString() << QVariant() << true;
+}
+
+void tst_AuthorPassword::damagedSystemSettingsUnlockNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QVariant, value);
+    QFETCH(bool, unreadable);
+    QCOMPARE(setFromLines("mine-alone\nmine-alone\n"), 0);
+    if (name == QLatin1String("passwordKey")) {
+        setSystemValue(QStringLiteral("authoring/") + name, value);
+    } else {
+        QCOMPARE(setFromLines("whole-class\nwhole-class\n", nullptr, AuthorPasswordScope::System), 0);
+        if (!name.isEmpty())
+            setSystemValue(QStringLiteral("authoring/") + name, value);
+    }
+
+    std::optional<AsOrdinaryUser> ordinary;
+    if (unreadable) {
+        if (!AsOrdinaryUser::possible())
+            QSKIP("permission bits cannot be made to count here");
+        QVERIFY(QFile::setPermissions(systemFile(), QFile::WriteOwner));
+        ordinary.emplace();
+        QFile system(systemFile());
+        QVERIFY(!system.open(QIODevice::ReadOnly));
+    }
+    QVERIFY(hasSystemAuthorPassword());
+    QVERIFY(!isAuthorPassword(QStringLiteral("whole-class")));
+    QVERIFY(!isAuthorPassword(QStringLiteral("mine-alone")));
+    QVERIFY(!isAuthorPassword(QStringLiteral("quindle")));
+}
+
+void tst_AuthorPassword::systemNeedsTheRightToWrite_data()
+{
+    QTest::addColumn<bool>("alreadySet");
+    QTest::addRow("first time") << false;
+    QTest::addRow("replacing one") << true;
+}
+
+void tst_AuthorPassword::systemNeedsTheRightToWrite()
+{
+    QFETCH(bool, alreadySet);
+    if (!AsOrdinaryUser::possible())
+        QSKIP("permission bits cannot be made to count here");
+    const QString scratch = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    if (alreadySet) {
+        QCOMPARE(setFromLines("whole-class\nwhole-class\n", nullptr, AuthorPasswordScope::System), 0);
+        QVERIFY(QFile::setPermissions(systemFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(QFileInfo(systemFile()).path(),
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    }
+    QVERIFY(QFile::setPermissions(scratch, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    const QByteArray before = fileBytes(systemFile());
+
+    QByteArray printed;
+    int result = -1;
+    {
+        const AsOrdinaryUser ordinary;
+        QVERIFY(ordinary.isActive());
+        result = setFromLines("sneaky\nsneaky\n", &printed, AuthorPasswordScope::System);
+    }
+    QCOMPARE(result, 1);
+    // One plain line, before any password is asked for.
+    QCOMPARE(printed, "Cannot write " + systemFile().toLocal8Bit()
+                     + ": the classroom-wide password needs an administrator (for example sudo)."
+                       " The authoring password was not changed.\n");
+    QCOMPARE(fileBytes(systemFile()), before);
+    QCOMPARE(QFileInfo::exists(QFileInfo(systemFile()).path()), alreadySet);
+    QVERIFY(!isAuthorPassword(QStringLiteral("sneaky")));
+    QCOMPARE(isAuthorPassword(QStringLiteral("whole-class")), alreadySet);
+    QCOMPARE(isAuthorPassword(QStringLiteral("quindle")), !alreadySet);
+}
+
+void tst_AuthorPassword::systemFileIsReadableByEveryone()
+{
+    // An administrator whose umask keeps new files private: every user's
+    // program must still read the classroom password, or authoring would
+    // fall back to the user's own.
+    const mode_t saved = umask(077);
+    const int result = setFromLines("whole-class\nwhole-class\n", nullptr, AuthorPasswordScope::System);
+    umask(saved);
+    QCOMPARE(result, 0);
+    const QFile::Permissions permissions = QFileInfo(systemFile()).permissions();
+    QVERIFY(permissions.testFlag(QFile::ReadOther));
+    QVERIFY(permissions.testFlag(QFile::ReadGroup));
+    QVERIFY(!permissions.testFlag(QFile::WriteOther));
+    QVERIFY(!permissions.testFlag(QFile::WriteGroup));
 }
 
 void tst_AuthorPassword::terminalEchoIsOffWhileTyping_data()
@@ -250,7 +538,7 @@ void tst_AuthorPassword::terminalEchoIsOffWhileTyping()
 
     Output out;
     int returned = -1;
-    std::thread asking([&] { returned = setAuthorPasswordFromTerminal(in, out.file); });
+    std::thread asking([&] { returned = setAuthorPasswordFromTerminal(in, out.file, AuthorPasswordScope::User); });
     // Type only once echo is off: the terminal echoes as the keys arrive.
     const bool echoWentOff = QTest::qWaitFor([&] {
         termios now {};
@@ -295,7 +583,7 @@ void tst_AuthorPassword::defaultIsNotInTheProgram()
     QFile library(QStringLiteral(BRINTA_AUTHORING_LIBRARY));
     QVERIFY2(library.open(QIODevice::ReadOnly), qPrintable(library.fileName()));
     const QByteArray code = library.readAll();
-    QVERIFY(code.contains("setAuthorPasswordFromTerminal"));
+    QVERIFY(code.contains("isAuthorPassword"));
     QVERIFY(!code.contains("quindle"));
     QVERIFY(!code.contains(QByteArray("q\0u\0i\0n\0d\0l\0e\0", 14)));
 }

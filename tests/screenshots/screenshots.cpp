@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -58,7 +59,7 @@ QByteArray record(const char *question, const char *r1, const char *r2, const ch
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/designs/lightbulb.svg")));
+    QApplication::setWindowIcon(designIcon(QStringLiteral("lightbulb")));
     QStandardPaths::setTestModeEnabled(true);
     if (argc != 2) {
         std::fprintf(stderr, "usage: brinta_screenshots OUTPUT_FOLDER\n");

@@ -1,7 +1,7 @@
 #include "testhelpers.h"
 
 #include "shell/commondialog.h"
-#include "shell/svgpicture.h"
+#include "shell/picture.h"
 
 #include <QDir>
 #include <QMenu>
@@ -23,6 +23,8 @@ private slots:
     void startsWithWorkingEntriesDisabled();
     void menuBarHoldsFileMenuAndThreeCommands();
     void pictureSitsTopLeftAtItsOwnSize();
+    void pictureIsSharpAtEachScale_data();
+    void pictureIsSharpAtEachScale();
     void openFileEnablesEntriesAndSetsFilter();
     void cancelledDialogKeepsEarlierChoice();
     void workingCommandsRefuseWithoutFile_data();
@@ -108,7 +110,7 @@ void tst_MainWindow::menuBarHoldsFileMenuAndThreeCommands()
 void tst_MainWindow::pictureSitsTopLeftAtItsOwnSize()
 {
     auto *w = static_cast<QMainWindow *>(p->mainWindow.window());
-    auto *picture = w->findChild<SvgPicture *>();
+    auto *picture = w->findChild<Picture *>();
     QVERIFY(picture);
     QVERIFY(picture->pictureSize().isValid());
     const QRect before = picture->geometry();
@@ -125,6 +127,39 @@ void tst_MainWindow::pictureSitsTopLeftAtItsOwnSize()
     w->showMaximized();
     QTest::qWait(0);
     QCOMPARE(picture->geometry(), before);
+}
+
+void tst_MainWindow::pictureIsSharpAtEachScale_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QString>("rendering");
+    QTest::addRow("scale 1") << 1.0 << ":/designs/picture.png";
+    QTest::addRow("scale 2") << 2.0 << ":/designs/picture@2x.png";
+    // Between the two, the sharper one drawn smaller.
+    QTest::addRow("scale 1.5") << 1.5 << ":/designs/picture@2x.png";
+}
+
+void tst_MainWindow::pictureIsSharpAtEachScale()
+{
+    QFETCH(qreal, scale);
+    QFETCH(QString, rendering);
+    auto *picture = p->mainWindow.window()->findChild<Picture *>();
+    QVERIFY(picture);
+    QCOMPARE(picture->pictureSize(), QSize(358, 285));
+
+    QImage drawn(picture->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(scale);
+    drawn.fill(Qt::transparent);
+    picture->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+
+    // Pixel for pixel the rendering made for that scale (scaled smoothly
+    // where the screen's scale lies between two), not one blown up.
+    QImage expected = QImage(rendering).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(!expected.isNull());
+    if (expected.size() != drawn.size())
+        expected = expected.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    expected.setDevicePixelRatio(scale);
+    QCOMPARE(drawn, expected);
 }
 
 void tst_MainWindow::openFileEnablesEntriesAndSetsFilter()
