@@ -23,9 +23,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 field Description | head -1 | grep -q 'multiple-choice tests' || fail "the synopsis does not say what it is"
 # Read from the binary, so every Qt library it links is there with a version.
 depends=$(field Depends)
-for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libsodium23; do
     grep -Eq "(^|, )$lib \(>= [^)]+\)" <<<"$depends" || fail "Depends lacks a versioned $lib: $depends"
 done
+# The password hash and the pictures need neither Qt Network nor Qt Svg.
+if grep -Eq "libqt6(network|svg)6" <<<"$depends"; then
+    fail "Depends names a library the program no longer links: $depends"
+fi
 
 dpkg-deb -x "$deb" "$scratch/root"
 r="$scratch/root/usr"
