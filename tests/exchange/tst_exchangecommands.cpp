@@ -471,6 +471,10 @@ void tst_ExchangeCommands::realProgramNeedsNoDisplay()
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
+    // The English texts, whatever the desktop's language.
+    for (const char *name : { "LANGUAGE", "LC_ALL", "LC_MESSAGES" })
+        env.remove(name);
+    env.insert("LANG", "C");
     brinta.setProcessEnvironment(env);
     brinta.start(QStringLiteral(BRINTA_BINARY), arguments);
     QVERIFY(brinta.waitForFinished(60000));
