@@ -19,7 +19,7 @@ Ohne Option öffnet sich das Hauptfenster.</translation>
     </message>
     <message>
         <source>Ask twice, without echo, for a new authoring password and store a salted hash of it in ~/.config/brinta/brinta.conf. The password itself is never stored.</source>
-        <translation>Fragt zweimal ohne Anzeige nach einem neuen Kennwort für das Erstellen von Tests und speichert einen gesalzenen Hash davon in ~/.config/brinta/brinta.conf. Das Kennwort selbst wird nie gespeichert.</translation>
+        <translation>Zweimal ohne Anzeige nach einem neuen Kennwort für das Erstellen von Tests fragen und einen gesalzenen Hash davon in ~/.config/brinta/brinta.conf speichern. Das Kennwort selbst wird nie gespeichert.</translation>
     </message>
     <message>
         <source>With --set-author-password: store the password for every user of this computer in /etc/xdg/brinta/brinta.conf (needs administrator rights). It then replaces each user&apos;s own password.</source>
