@@ -30,15 +30,17 @@ const QString ExportOption = QStringLiteral("export");
 const QString ImportOption = QStringLiteral("import");
 const QString OutputOption = QStringLiteral("output");
 
-QString tr(const char *text)
+// A count goes in as n, so each language can choose its plural form for %n.
+QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("exchange", text);
+    return QCoreApplication::translate("exchange", text, disambiguation, n);
 }
 
 // "file:line: text", or "file: text" without a line.
 QString located(const QString &file, int line, const QString &text)
 {
-    return line > 0 ? QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(text)
+    // One pass, so a "%2" in a file name stays as it is.
+    return line > 0 ? QStringLiteral("%1:%2: %3").arg(file, QString::number(line), text)
                     : QStringLiteral("%1: %2").arg(file, text);
 }
 
@@ -125,7 +127,7 @@ int exportTestFile(const QString &testFile, ExportFormat format, const QString &
         err << tr("Nothing exported.") << Qt::endl;
         return 1;
     }
-    err << tr("%1 question(s) exported, %2 not exported.").arg(outcome.exported).arg(outcome.skipped.size())
+    err << tr("%n question(s) exported, %1 not exported.", "", outcome.exported).arg(outcome.skipped.size())
         << Qt::endl;
     return outcome.skipped.isEmpty() ? 0 : 1;
 }
@@ -218,14 +220,14 @@ int importIntoTestFile(ImportFormat format, const QString &source, const QString
         error = testfile::appendRecords(testFile, records);
         if (error != testfile::Err::None) {
             err << located(testFile, 0, testfile::fileErrorMessage(error)) << Qt::endl;
-            out << tr("%1: nothing appended, %2 skipped.").arg(testFile).arg(outcome.skipped.size()) << Qt::endl;
+            out << tr("%1: nothing appended, %2 skipped.")
+                            .arg(testFile, QString::number(outcome.skipped.size()))
+                << Qt::endl;
             return 1;
         }
     }
-    out << tr("%1: %2 question(s) appended, %3 skipped.")
-                   .arg(testFile)
-                   .arg(records.size())
-                   .arg(outcome.skipped.size())
+    out << tr("%1: %n question(s) appended, %2 skipped.", "", int(records.size()))
+                   .arg(testFile, QString::number(outcome.skipped.size()))
         << Qt::endl;
     return outcome.skipped.isEmpty() ? 0 : 1;
 }

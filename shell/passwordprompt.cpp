@@ -1,6 +1,7 @@
 #include "shell/passwordprompt.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <csignal>
@@ -12,6 +13,17 @@
 #include <unistd.h>
 
 namespace {
+
+struct PasswordPrompt
+{
+    Q_DECLARE_TR_FUNCTIONS(PasswordPrompt)
+};
+
+// In the terminal's own encoding, as the typed password is read.
+void print(FILE *out, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), out);
+}
 
 // Switches the terminal's echo off for as long as it lives, and puts it back
 // however the reading ends, a signal included: the signal is caught, the
@@ -97,9 +109,9 @@ std::optional<QString> readLine(FILE *in)
     return line;
 }
 
-std::optional<QString> askFor(const char *prompt, FILE *in, FILE *out, const EchoOff &echoOff)
+std::optional<QString> askFor(const QString &prompt, FILE *in, FILE *out, const EchoOff &echoOff)
 {
-    std::fputs(prompt, out);
+    print(out, prompt);
     std::fflush(out);
     std::optional<QString> line = readLine(in);
     // The Enter that ended the line was not echoed either.
@@ -118,10 +130,10 @@ void forget(std::optional<QString> &secret)
     }
 }
 
-int refuse(FILE *out, const char *why)
+int refuse(FILE *out, const QString &why)
 {
-    std::fputs(why, out);
-    std::fputs(" The authoring password was not changed.\n", out);
+    print(out, why + QLatin1Char(' ') + PasswordPrompt::tr("The authoring password was not changed.")
+                   + QLatin1Char('\n'));
     std::fflush(out);
     return 1;
 }
@@ -130,22 +142,17 @@ int refuse(FILE *out, const char *why)
 
 int setAuthorPasswordFromTerminal(FILE *in, FILE *out, AuthorPasswordScope scope)
 {
-    const QByteArray file = authorPasswordFile(scope).toLocal8Bit();
-    if (scope == AuthorPasswordScope::User && hasSystemAuthorPassword()) {
-        const QByteArray system = authorPasswordFile(AuthorPasswordScope::System).toLocal8Bit();
-        std::fprintf(out, "A classroom-wide password in %s alone unlocks authoring;"
-                          " an administrator changes it with --system.",
-                     system.constData());
-        return refuse(out, "");
-    }
+    const QString file = authorPasswordFile(scope);
+    if (scope == AuthorPasswordScope::User && hasSystemAuthorPassword())
+        return refuse(out, PasswordPrompt::tr("A classroom-wide password in %1 alone unlocks authoring;"
+                                              " an administrator changes it with --system.")
+                                   .arg(authorPasswordFile(AuthorPasswordScope::System)));
     if (!canStoreAuthorPassword(scope)) {
         if (scope == AuthorPasswordScope::System)
-            std::fprintf(out, "Cannot write %s: the classroom-wide password needs an administrator"
-                              " (for example sudo).",
-                         file.constData());
-        else
-            std::fprintf(out, "Cannot write %s.", file.constData());
-        return refuse(out, "");
+            return refuse(out, PasswordPrompt::tr("Cannot write %1: the classroom-wide password needs an"
+                                                  " administrator (for example sudo).")
+                                       .arg(file));
+        return refuse(out, PasswordPrompt::tr("Cannot write %1.").arg(file));
     }
 
     std::optional<QString> first;
@@ -153,32 +160,33 @@ int setAuthorPasswordFromTerminal(FILE *in, FILE *out, AuthorPasswordScope scope
     bool interrupted = false;
     {
         const EchoOff echoOff(in);
-        first = askFor("New authoring password: ", in, out, echoOff);
+        first = askFor(PasswordPrompt::tr("New authoring password: "), in, out, echoOff);
         if (first && !echoOff.interrupted())
-            second = askFor("Repeat it: ", in, out, echoOff);
+            second = askFor(PasswordPrompt::tr("Repeat it: "), in, out, echoOff);
         interrupted = echoOff.interrupted();
     }
 
     int result = 0;
     if (interrupted || !first || !second)
-        result = refuse(out, "No password was entered.");
+        result = refuse(out, PasswordPrompt::tr("No password was entered."));
     else if (first->isEmpty())
-        result = refuse(out, "The password must not be empty.");
+        result = refuse(out, PasswordPrompt::tr("The password must not be empty."));
     else if (*first != *second)
-        result = refuse(out, "The two entries differ.");
+        result = refuse(out, PasswordPrompt::tr("The two entries differ."));
     else if (first->size() > MaxAuthorPasswordLength)
-        result = refuse(out, "The password is too long.");
+        result = refuse(out, PasswordPrompt::tr("The password is too long."));
     else if (!storeAuthorPassword(*first, scope))
-        result = refuse(out, "The settings could not be written.");
+        result = refuse(out, PasswordPrompt::tr("The settings could not be written."));
     forget(first);
     forget(second);
     if (result != 0)
         return result;
 
     if (scope == AuthorPasswordScope::System)
-        std::fprintf(out, "The classroom-wide authoring password has been changed in %s.\n", file.constData());
+        print(out, PasswordPrompt::tr("The classroom-wide authoring password has been changed in %1.").arg(file)
+                           + QLatin1Char('\n'));
     else
-        std::fputs("The authoring password has been changed.\n", out);
+        print(out, PasswordPrompt::tr("The authoring password has been changed.") + QLatin1Char('\n'));
     std::fflush(out);
     return 0;
 }

@@ -19,7 +19,7 @@ Ohne Option öffnet sich das Hauptfenster.</translation>
     </message>
     <message>
         <source>Ask twice, without echo, for a new authoring password and store a salted hash of it in ~/.config/brinta/brinta.conf. The password itself is never stored.</source>
-        <translation>Fragt zweimal ohne Anzeige nach einem neuen Kennwort für das Erstellen von Tests und speichert einen gesalzenen Hash davon in ~/.config/brinta/brinta.conf. Das Kennwort selbst wird nie gespeichert.</translation>
+        <translation>Zweimal ohne Anzeige nach einem neuen Kennwort für das Erstellen von Tests fragen und einen gesalzenen Hash davon in ~/.config/brinta/brinta.conf speichern. Das Kennwort selbst wird nie gespeichert.</translation>
     </message>
     <message>
         <source>With --set-author-password: store the password for every user of this computer in /etc/xdg/brinta/brinta.conf (needs administrator rights). It then replaces each user&apos;s own password.</source>
@@ -38,10 +38,8 @@ Ohne Option öffnet sich das Hauptfenster.</translation>
         <translation>brinta: keine Anzeige, auf der sich die Fenster öffnen lassen; setzen Sie DISPLAY oder WAYLAND_DISPLAY oder wählen Sie eine Plattform mit -platform oder QT_QPA_PLATFORM.</translation>
     </message>
     <message>
-        <source>brinta: this build cannot store a password for every user.
-</source>
-        <translation>brinta: diese Ausgabe des Programms kann kein Kennwort für alle Benutzer speichern.
-</translation>
+        <source>Examples:</source>
+        <translation>Beispiele:</translation>
     </message>
 </context>
 <context>
@@ -125,6 +123,286 @@ Ohne Option öffnet sich das Hauptfenster.</translation>
     <message>
         <source>Undetermined error = %1</source>
         <translation>Unbestimmter Fehler = %1</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>The authoring password was not changed.</source>
+        <translation>Das Kennwort für das Erstellen von Tests wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>A classroom-wide password in %1 alone unlocks authoring; an administrator changes it with --system.</source>
+        <translation>Nur das für alle Benutzer geltende Kennwort in %1 gibt das Erstellen von Tests frei; ein Administrator ändert es mit --system.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the classroom-wide password needs an administrator (for example sudo).</source>
+        <translation>%1 kann nicht geschrieben werden: Das Kennwort für alle Benutzer kann nur ein Administrator setzen (zum Beispiel mit sudo).</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>New authoring password: </source>
+        <translation>Neues Kennwort für das Erstellen von Tests: </translation>
+    </message>
+    <message>
+        <source>Repeat it: </source>
+        <translation>Kennwort wiederholen: </translation>
+    </message>
+    <message>
+        <source>No password was entered.</source>
+        <translation>Es wurde kein Kennwort eingegeben.</translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>Das Kennwort darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>The two entries differ.</source>
+        <translation>Die beiden Eingaben stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>The password is too long.</source>
+        <translation>Das Kennwort ist zu lang.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The classroom-wide authoring password has been changed in %1.</source>
+        <translation>Das für alle Benutzer geltende Kennwort für das Erstellen von Tests wurde in %1 geändert.</translation>
+    </message>
+    <message>
+        <source>The authoring password has been changed.</source>
+        <translation>Das Kennwort für das Erstellen von Tests wurde geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>exchange</name>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <source>is the test file itself; choose another output file</source>
+        <translation>ist die Testdatei selbst; wählen Sie eine andere Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>Nothing exported.</source>
+        <translation>Nichts exportiert.</translation>
+    </message>
+    <message>
+        <source>not exported: %1</source>
+        <translation>nicht exportiert: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) exported, %1 not exported.</source>
+        <translation>
+            <numerusform>%n Frage exportiert, %1 nicht exportiert.</numerusform>
+            <numerusform>%n Fragen exportiert, %1 nicht exportiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: nothing appended.</source>
+        <translation>%1: nichts angefügt.</translation>
+    </message>
+    <message>
+        <source>is the test file itself</source>
+        <translation>ist die Testdatei selbst</translation>
+    </message>
+    <message>
+        <source>skipped: %1</source>
+        <translation>übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>holds no questions</source>
+        <translation>enthält keine Fragen</translation>
+    </message>
+    <message>
+        <source>%1: nothing appended, %2 skipped.</source>
+        <translation>%1: nichts angefügt, %2 übersprungen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n question(s) appended, %2 skipped.</source>
+        <translation>
+            <numerusform>%1: %n Frage angefügt, %2 übersprungen.</numerusform>
+            <numerusform>%1: %n Fragen angefügt, %2 übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write the questions of &lt;testfile&gt; in the format gift, aiken or moodlexml.</source>
+        <translation>Die Fragen von &lt;Testdatei&gt; im Format gift, aiken oder moodlexml ausgeben.</translation>
+    </message>
+    <message>
+        <source>With --export: write to &lt;file&gt; instead of standard output.</source>
+        <translation>Mit --export: in &lt;Datei&gt; statt in die Standardausgabe schreiben.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Append the multiple-choice questions of &lt;source&gt; (gift, aiken or kvtml) to &lt;testfile&gt;.</source>
+        <translation>Die Multiple-Choice-Fragen aus &lt;Quelle&gt; (gift, aiken oder kvtml) an &lt;Testdatei&gt; anfügen.</translation>
+    </message>
+    <message>
+        <source>brinta: --export and --import cannot be used together</source>
+        <translation>brinta: --export und --import lassen sich nicht zusammen verwenden</translation>
+    </message>
+    <message>
+        <source>brinta: unknown export format &quot;%1&quot;; use gift, aiken or moodlexml</source>
+        <translation>brinta: unbekanntes Exportformat „%1“; verwenden Sie gift, aiken oder moodlexml</translation>
+    </message>
+    <message>
+        <source>brinta: usage: brinta --export &lt;gift|aiken|moodlexml&gt; [--output &lt;file&gt;] &lt;testfile&gt;</source>
+        <translation>brinta: Aufruf: brinta --export &lt;gift|aiken|moodlexml&gt; [--output &lt;Datei&gt;] &lt;Testdatei&gt;</translation>
+    </message>
+    <message>
+        <source>brinta: unknown import format &quot;%1&quot;; use gift, aiken or kvtml</source>
+        <translation>brinta: unbekanntes Importformat „%1“; verwenden Sie gift, aiken oder kvtml</translation>
+    </message>
+    <message>
+        <source>brinta: usage: brinta --import &lt;gift|aiken|kvtml&gt; &lt;source&gt; &lt;testfile&gt;</source>
+        <translation>brinta: Aufruf: brinta --import &lt;gift|aiken|kvtml&gt; &lt;Quelle&gt; &lt;Testdatei&gt;</translation>
+    </message>
+    <message>
+        <source>its answer field names no response that holds text</source>
+        <translation>ihr Antwortfeld verweist auf keine Antwort mit Text</translation>
+    </message>
+    <message>
+        <source>fewer than two responses with text</source>
+        <translation>weniger als zwei Antworten mit Text</translation>
+    </message>
+    <message>
+        <source>a response holds &quot;-&gt;&quot;, which GIFT reads as a matching question</source>
+        <translation>eine Antwort enthält „-&gt;“, was GIFT als Zuordnungsfrage liest</translation>
+    </message>
+    <message>
+        <source>a response starts like %50%, which GIFT reads as a weight</source>
+        <translation>eine Antwort beginnt wie %50%, was GIFT als Gewichtung liest</translation>
+    </message>
+    <message>
+        <source>exported without a right answer: %1</source>
+        <translation>ohne richtige Antwort exportiert: %1</translation>
+    </message>
+    <message>
+        <source>Aiken needs a right answer, and %1</source>
+        <translation>Aiken braucht eine richtige Antwort, aber %1</translation>
+    </message>
+    <message>
+        <source>the question text is empty, which Aiken cannot hold</source>
+        <translation>der Fragetext ist leer, was Aiken nicht darstellen kann</translation>
+    </message>
+    <message>
+        <source>the question text starts like an Aiken choice or answer line</source>
+        <translation>der Fragetext beginnt wie eine Auswahl- oder Antwortzeile in Aiken</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Frage %1</translation>
+    </message>
+    <message>
+        <source>no response holds text</source>
+        <translation>keine Antwort enthält Text</translation>
+    </message>
+    <message>
+        <source>more than four choices; a test question has four responses</source>
+        <translation>mehr als vier Auswahlmöglichkeiten; eine Testfrage hat vier Antworten</translation>
+    </message>
+    <message>
+        <source>fewer than two choices</source>
+        <translation>weniger als zwei Auswahlmöglichkeiten</translation>
+    </message>
+    <message>
+        <source>more than one right answer</source>
+        <translation>mehr als eine richtige Antwort</translation>
+    </message>
+    <message>
+        <source>no right answer</source>
+        <translation>keine richtige Antwort</translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation>eine Freitextfrage</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation>eine numerische Frage</translation>
+    </message>
+    <message>
+        <source>a true/false question</source>
+        <translation>eine Wahr/Falsch-Frage</translation>
+    </message>
+    <message>
+        <source>answers that do not start with ~ or =</source>
+        <translation>Antworten, die nicht mit ~ oder = beginnen</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>eine Zuordnungsfrage</translation>
+    </message>
+    <message>
+        <source>a short-answer question</source>
+        <translation>eine Kurzantwortfrage</translation>
+    </message>
+    <message>
+        <source>its only right answer gives partial credit</source>
+        <translation>ihre einzige richtige Antwort gibt nur einen Teil der Punkte</translation>
+    </message>
+    <message>
+        <source>a question title without its closing ::</source>
+        <translation>ein Fragetitel ohne schließendes ::</translation>
+    </message>
+    <message>
+        <source>a description, with no answers</source>
+        <translation>eine Beschreibung ohne Antworten</translation>
+    </message>
+    <message>
+        <source>answers opened with { but never closed with }</source>
+        <translation>Antworten mit { geöffnet, aber nie mit } geschlossen</translation>
+    </message>
+    <message>
+        <source>choices without a question</source>
+        <translation>Auswahlmöglichkeiten ohne Frage</translation>
+    </message>
+    <message>
+        <source>the ANSWER line names no choice</source>
+        <translation>die ANSWER-Zeile nennt keine Auswahlmöglichkeit</translation>
+    </message>
+    <message>
+        <source>the question is longer than %1 characters</source>
+        <translation>die Frage ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a choice is longer than %1 characters</source>
+        <translation>eine Auswahlmöglichkeit ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>no ANSWER line, so no right answer</source>
+        <translation>keine ANSWER-Zeile, also keine richtige Antwort</translation>
+    </message>
+    <message>
+        <source>not a KVTML version 2 file</source>
+        <translation>keine KVTML-Datei der Version 2</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: %1</source>
+        <translation>kein wohlgeformtes XML: %1</translation>
+    </message>
+    <message>
+        <source>an entry without a term</source>
+        <translation>ein Eintrag ohne Begriff</translation>
+    </message>
+    <message>
+        <source>an entry without a meaning</source>
+        <translation>ein Eintrag ohne Bedeutung</translation>
+    </message>
+    <message>
+        <source>fewer than three other meanings to serve as wrong responses</source>
+        <translation>weniger als drei andere Bedeutungen, die als falsche Antworten dienen können</translation>
     </message>
 </context>
 <context>

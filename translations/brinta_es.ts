@@ -38,10 +38,8 @@ Sin opciones, abre la ventana principal.</translation>
         <translation>brinta: no hay ninguna pantalla donde abrir las ventanas; defina DISPLAY o WAYLAND_DISPLAY, o elija una plataforma con -platform o QT_QPA_PLATFORM.</translation>
     </message>
     <message>
-        <source>brinta: this build cannot store a password for every user.
-</source>
-        <translation>brinta: esta versión del programa no puede guardar una contraseña para todos los usuarios.
-</translation>
+        <source>Examples:</source>
+        <translation>Ejemplos:</translation>
     </message>
 </context>
 <context>
@@ -125,6 +123,286 @@ Sin opciones, abre la ventana principal.</translation>
     <message>
         <source>Undetermined error = %1</source>
         <translation>Error no determinado = %1</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>The authoring password was not changed.</source>
+        <translation>La contraseña para crear tests no se ha cambiado.</translation>
+    </message>
+    <message>
+        <source>A classroom-wide password in %1 alone unlocks authoring; an administrator changes it with --system.</source>
+        <translation>Solo la contraseña común a todos los usuarios, en %1, desbloquea la creación de tests; un administrador la cambia con --system.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the classroom-wide password needs an administrator (for example sudo).</source>
+        <translation>No se puede escribir en %1: la contraseña común a todos los usuarios requiere permisos de administrador (por ejemplo, con sudo).</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>No se puede escribir en %1.</translation>
+    </message>
+    <message>
+        <source>New authoring password: </source>
+        <translation>Nueva contraseña para crear tests: </translation>
+    </message>
+    <message>
+        <source>Repeat it: </source>
+        <translation>Repítala: </translation>
+    </message>
+    <message>
+        <source>No password was entered.</source>
+        <translation>No se ha introducido ninguna contraseña.</translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>La contraseña no puede estar vacía.</translation>
+    </message>
+    <message>
+        <source>The two entries differ.</source>
+        <translation>Las dos entradas no coinciden.</translation>
+    </message>
+    <message>
+        <source>The password is too long.</source>
+        <translation>La contraseña es demasiado larga.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written.</source>
+        <translation>No se han podido guardar los ajustes.</translation>
+    </message>
+    <message>
+        <source>The classroom-wide authoring password has been changed in %1.</source>
+        <translation>La contraseña para crear tests común a todos los usuarios se ha cambiado en %1.</translation>
+    </message>
+    <message>
+        <source>The authoring password has been changed.</source>
+        <translation>La contraseña para crear tests se ha cambiado.</translation>
+    </message>
+</context>
+<context>
+    <name>exchange</name>
+    <message>
+        <source>standard output</source>
+        <translation>salida estándar</translation>
+    </message>
+    <message>
+        <source>is the test file itself; choose another output file</source>
+        <translation>es el propio archivo de test; elija otro archivo de salida</translation>
+    </message>
+    <message>
+        <source>Nothing exported.</source>
+        <translation>No se ha exportado nada.</translation>
+    </message>
+    <message>
+        <source>not exported: %1</source>
+        <translation>no exportada: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) exported, %1 not exported.</source>
+        <translation>
+            <numerusform>%n pregunta exportada, %1 sin exportar.</numerusform>
+            <numerusform>%n preguntas exportadas, %1 sin exportar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: nothing appended.</source>
+        <translation>%1: no se ha añadido nada.</translation>
+    </message>
+    <message>
+        <source>is the test file itself</source>
+        <translation>es el propio archivo de test</translation>
+    </message>
+    <message>
+        <source>skipped: %1</source>
+        <translation>omitida: %1</translation>
+    </message>
+    <message>
+        <source>holds no questions</source>
+        <translation>no contiene ninguna pregunta</translation>
+    </message>
+    <message>
+        <source>%1: nothing appended, %2 skipped.</source>
+        <translation>%1: no se ha añadido nada, %2 omitida(s).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n question(s) appended, %2 skipped.</source>
+        <translation>
+            <numerusform>%1: %n pregunta añadida, %2 omitida(s).</numerusform>
+            <numerusform>%1: %n preguntas añadidas, %2 omitida(s).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write the questions of &lt;testfile&gt; in the format gift, aiken or moodlexml.</source>
+        <translation>Escribe las preguntas de &lt;archivo-test&gt; en el formato gift, aiken o moodlexml.</translation>
+    </message>
+    <message>
+        <source>With --export: write to &lt;file&gt; instead of standard output.</source>
+        <translation>Con --export: escribe en &lt;archivo&gt; en lugar de en la salida estándar.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>Append the multiple-choice questions of &lt;source&gt; (gift, aiken or kvtml) to &lt;testfile&gt;.</source>
+        <translation>Añade las preguntas de opción múltiple de &lt;origen&gt; (gift, aiken o kvtml) al final de &lt;archivo-test&gt;.</translation>
+    </message>
+    <message>
+        <source>brinta: --export and --import cannot be used together</source>
+        <translation>brinta: --export y --import no se pueden usar juntos</translation>
+    </message>
+    <message>
+        <source>brinta: unknown export format &quot;%1&quot;; use gift, aiken or moodlexml</source>
+        <translation>brinta: formato de exportación «%1» desconocido; use gift, aiken o moodlexml</translation>
+    </message>
+    <message>
+        <source>brinta: usage: brinta --export &lt;gift|aiken|moodlexml&gt; [--output &lt;file&gt;] &lt;testfile&gt;</source>
+        <translation>brinta: uso: brinta --export &lt;gift|aiken|moodlexml&gt; [--output &lt;archivo&gt;] &lt;archivo-test&gt;</translation>
+    </message>
+    <message>
+        <source>brinta: unknown import format &quot;%1&quot;; use gift, aiken or kvtml</source>
+        <translation>brinta: formato de importación «%1» desconocido; use gift, aiken o kvtml</translation>
+    </message>
+    <message>
+        <source>brinta: usage: brinta --import &lt;gift|aiken|kvtml&gt; &lt;source&gt; &lt;testfile&gt;</source>
+        <translation>brinta: uso: brinta --import &lt;gift|aiken|kvtml&gt; &lt;origen&gt; &lt;archivo-test&gt;</translation>
+    </message>
+    <message>
+        <source>its answer field names no response that holds text</source>
+        <translation>su campo de respuesta no señala ninguna respuesta con texto</translation>
+    </message>
+    <message>
+        <source>fewer than two responses with text</source>
+        <translation>menos de dos respuestas con texto</translation>
+    </message>
+    <message>
+        <source>a response holds &quot;-&gt;&quot;, which GIFT reads as a matching question</source>
+        <translation>una respuesta contiene «-&gt;», que GIFT interpreta como una pregunta de emparejamiento</translation>
+    </message>
+    <message>
+        <source>a response starts like %50%, which GIFT reads as a weight</source>
+        <translation>una respuesta empieza como %50%, que GIFT interpreta como una ponderación</translation>
+    </message>
+    <message>
+        <source>exported without a right answer: %1</source>
+        <translation>exportada sin respuesta correcta: %1</translation>
+    </message>
+    <message>
+        <source>Aiken needs a right answer, and %1</source>
+        <translation>Aiken necesita una respuesta correcta, pero %1</translation>
+    </message>
+    <message>
+        <source>the question text is empty, which Aiken cannot hold</source>
+        <translation>el texto de la pregunta está vacío, y Aiken no lo admite</translation>
+    </message>
+    <message>
+        <source>the question text starts like an Aiken choice or answer line</source>
+        <translation>el texto de la pregunta empieza como una línea de opción o de respuesta de Aiken</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Pregunta %1</translation>
+    </message>
+    <message>
+        <source>no response holds text</source>
+        <translation>ninguna respuesta contiene texto</translation>
+    </message>
+    <message>
+        <source>more than four choices; a test question has four responses</source>
+        <translation>más de cuatro opciones; una pregunta de test tiene cuatro respuestas</translation>
+    </message>
+    <message>
+        <source>fewer than two choices</source>
+        <translation>menos de dos opciones</translation>
+    </message>
+    <message>
+        <source>more than one right answer</source>
+        <translation>más de una respuesta correcta</translation>
+    </message>
+    <message>
+        <source>no right answer</source>
+        <translation>ninguna respuesta correcta</translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation>una pregunta de ensayo</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation>una pregunta numérica</translation>
+    </message>
+    <message>
+        <source>a true/false question</source>
+        <translation>una pregunta de verdadero/falso</translation>
+    </message>
+    <message>
+        <source>answers that do not start with ~ or =</source>
+        <translation>respuestas que no empiezan por ~ ni por =</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>una pregunta de emparejamiento</translation>
+    </message>
+    <message>
+        <source>a short-answer question</source>
+        <translation>una pregunta de respuesta corta</translation>
+    </message>
+    <message>
+        <source>its only right answer gives partial credit</source>
+        <translation>su única respuesta correcta solo da una parte de la puntuación</translation>
+    </message>
+    <message>
+        <source>a question title without its closing ::</source>
+        <translation>un título de pregunta sin su :: de cierre</translation>
+    </message>
+    <message>
+        <source>a description, with no answers</source>
+        <translation>una descripción, sin respuestas</translation>
+    </message>
+    <message>
+        <source>answers opened with { but never closed with }</source>
+        <translation>respuestas abiertas con { pero nunca cerradas con }</translation>
+    </message>
+    <message>
+        <source>choices without a question</source>
+        <translation>opciones sin pregunta</translation>
+    </message>
+    <message>
+        <source>the ANSWER line names no choice</source>
+        <translation>la línea ANSWER no indica ninguna opción</translation>
+    </message>
+    <message>
+        <source>the question is longer than %1 characters</source>
+        <translation>la pregunta tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>a choice is longer than %1 characters</source>
+        <translation>una opción tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>no ANSWER line, so no right answer</source>
+        <translation>no hay línea ANSWER, así que no hay respuesta correcta</translation>
+    </message>
+    <message>
+        <source>not a KVTML version 2 file</source>
+        <translation>no es un archivo KVTML de la versión 2</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: %1</source>
+        <translation>XML mal formado: %1</translation>
+    </message>
+    <message>
+        <source>an entry without a term</source>
+        <translation>una entrada sin término</translation>
+    </message>
+    <message>
+        <source>an entry without a meaning</source>
+        <translation>una entrada sin significado</translation>
+    </message>
+    <message>
+        <source>fewer than three other meanings to serve as wrong responses</source>
+        <translation>menos de tres significados más que sirvan de respuestas incorrectas</translation>
     </message>
 </context>
 <context>

@@ -38,10 +38,8 @@ Sans option, ouvre la fenêtre principale.</translation>
         <translation>brinta : aucun écran où ouvrir les fenêtres ; définissez DISPLAY ou WAYLAND_DISPLAY, ou choisissez une plateforme avec -platform ou QT_QPA_PLATFORM.</translation>
     </message>
     <message>
-        <source>brinta: this build cannot store a password for every user.
-</source>
-        <translation>brinta : cette version du programme ne peut pas enregistrer de mot de passe pour tous les utilisateurs.
-</translation>
+        <source>Examples:</source>
+        <translation>Exemples :</translation>
     </message>
 </context>
 <context>
@@ -125,6 +123,286 @@ Sans option, ouvre la fenêtre principale.</translation>
     <message>
         <source>Undetermined error = %1</source>
         <translation>Erreur indéterminée = %1</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>The authoring password was not changed.</source>
+        <translation>Le mot de passe de création de tests n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>A classroom-wide password in %1 alone unlocks authoring; an administrator changes it with --system.</source>
+        <translation>Seul le mot de passe commun à tous les utilisateurs, dans %1, déverrouille la création de tests ; un administrateur le modifie avec --system.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the classroom-wide password needs an administrator (for example sudo).</source>
+        <translation>Impossible d’écrire dans %1 : le mot de passe commun à tous les utilisateurs demande les droits d’administrateur (par exemple avec sudo).</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>Impossible d’écrire dans %1.</translation>
+    </message>
+    <message>
+        <source>New authoring password: </source>
+        <translation>Nouveau mot de passe de création de tests : </translation>
+    </message>
+    <message>
+        <source>Repeat it: </source>
+        <translation>Confirmez-le : </translation>
+    </message>
+    <message>
+        <source>No password was entered.</source>
+        <translation>Aucun mot de passe n’a été saisi.</translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>Le mot de passe ne doit pas être vide.</translation>
+    </message>
+    <message>
+        <source>The two entries differ.</source>
+        <translation>Les deux saisies ne correspondent pas.</translation>
+    </message>
+    <message>
+        <source>The password is too long.</source>
+        <translation>Le mot de passe est trop long.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The classroom-wide authoring password has been changed in %1.</source>
+        <translation>Le mot de passe de création de tests commun à tous les utilisateurs a été modifié dans %1.</translation>
+    </message>
+    <message>
+        <source>The authoring password has been changed.</source>
+        <translation>Le mot de passe de création de tests a été modifié.</translation>
+    </message>
+</context>
+<context>
+    <name>exchange</name>
+    <message>
+        <source>standard output</source>
+        <translation>sortie standard</translation>
+    </message>
+    <message>
+        <source>is the test file itself; choose another output file</source>
+        <translation>est le fichier de test lui-même ; choisissez un autre fichier de sortie</translation>
+    </message>
+    <message>
+        <source>Nothing exported.</source>
+        <translation>Rien n’a été exporté.</translation>
+    </message>
+    <message>
+        <source>not exported: %1</source>
+        <translation>non exportée : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) exported, %1 not exported.</source>
+        <translation>
+            <numerusform>%n question exportée, %1 non exportée(s).</numerusform>
+            <numerusform>%n questions exportées, %1 non exportée(s).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: nothing appended.</source>
+        <translation>%1 : rien n’a été ajouté.</translation>
+    </message>
+    <message>
+        <source>is the test file itself</source>
+        <translation>est le fichier de test lui-même</translation>
+    </message>
+    <message>
+        <source>skipped: %1</source>
+        <translation>ignorée : %1</translation>
+    </message>
+    <message>
+        <source>holds no questions</source>
+        <translation>ne contient aucune question</translation>
+    </message>
+    <message>
+        <source>%1: nothing appended, %2 skipped.</source>
+        <translation>%1 : rien n’a été ajouté, %2 ignorée(s).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n question(s) appended, %2 skipped.</source>
+        <translation>
+            <numerusform>%1 : %n question ajoutée, %2 ignorée(s).</numerusform>
+            <numerusform>%1 : %n questions ajoutées, %2 ignorée(s).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write the questions of &lt;testfile&gt; in the format gift, aiken or moodlexml.</source>
+        <translation>Écrit les questions de &lt;fichier-test&gt; au format gift, aiken ou moodlexml.</translation>
+    </message>
+    <message>
+        <source>With --export: write to &lt;file&gt; instead of standard output.</source>
+        <translation>Avec --export : écrit dans &lt;fichier&gt; au lieu de la sortie standard.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>Append the multiple-choice questions of &lt;source&gt; (gift, aiken or kvtml) to &lt;testfile&gt;.</source>
+        <translation>Ajoute les questions à choix multiple de &lt;source&gt; (gift, aiken ou kvtml) à la fin de &lt;fichier-test&gt;.</translation>
+    </message>
+    <message>
+        <source>brinta: --export and --import cannot be used together</source>
+        <translation>brinta : --export et --import ne peuvent pas être utilisés ensemble</translation>
+    </message>
+    <message>
+        <source>brinta: unknown export format &quot;%1&quot;; use gift, aiken or moodlexml</source>
+        <translation>brinta : format d’exportation « %1 » inconnu ; utilisez gift, aiken ou moodlexml</translation>
+    </message>
+    <message>
+        <source>brinta: usage: brinta --export &lt;gift|aiken|moodlexml&gt; [--output &lt;file&gt;] &lt;testfile&gt;</source>
+        <translation>brinta : utilisation : brinta --export &lt;gift|aiken|moodlexml&gt; [--output &lt;fichier&gt;] &lt;fichier-test&gt;</translation>
+    </message>
+    <message>
+        <source>brinta: unknown import format &quot;%1&quot;; use gift, aiken or kvtml</source>
+        <translation>brinta : format d’importation « %1 » inconnu ; utilisez gift, aiken ou kvtml</translation>
+    </message>
+    <message>
+        <source>brinta: usage: brinta --import &lt;gift|aiken|kvtml&gt; &lt;source&gt; &lt;testfile&gt;</source>
+        <translation>brinta : utilisation : brinta --import &lt;gift|aiken|kvtml&gt; &lt;source&gt; &lt;fichier-test&gt;</translation>
+    </message>
+    <message>
+        <source>its answer field names no response that holds text</source>
+        <translation>son champ de réponse ne désigne aucune réponse contenant du texte</translation>
+    </message>
+    <message>
+        <source>fewer than two responses with text</source>
+        <translation>moins de deux réponses contenant du texte</translation>
+    </message>
+    <message>
+        <source>a response holds &quot;-&gt;&quot;, which GIFT reads as a matching question</source>
+        <translation>une réponse contient « -&gt; », que GIFT lit comme une question d’appariement</translation>
+    </message>
+    <message>
+        <source>a response starts like %50%, which GIFT reads as a weight</source>
+        <translation>une réponse commence comme %50%, que GIFT lit comme une pondération</translation>
+    </message>
+    <message>
+        <source>exported without a right answer: %1</source>
+        <translation>exportée sans bonne réponse : %1</translation>
+    </message>
+    <message>
+        <source>Aiken needs a right answer, and %1</source>
+        <translation>Aiken exige une bonne réponse, or %1</translation>
+    </message>
+    <message>
+        <source>the question text is empty, which Aiken cannot hold</source>
+        <translation>le texte de la question est vide, ce qu’Aiken ne permet pas</translation>
+    </message>
+    <message>
+        <source>the question text starts like an Aiken choice or answer line</source>
+        <translation>le texte de la question commence comme une ligne de choix ou de réponse d’Aiken</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Question %1</translation>
+    </message>
+    <message>
+        <source>no response holds text</source>
+        <translation>aucune réponse ne contient de texte</translation>
+    </message>
+    <message>
+        <source>more than four choices; a test question has four responses</source>
+        <translation>plus de quatre choix ; une question de test a quatre réponses</translation>
+    </message>
+    <message>
+        <source>fewer than two choices</source>
+        <translation>moins de deux choix</translation>
+    </message>
+    <message>
+        <source>more than one right answer</source>
+        <translation>plus d’une bonne réponse</translation>
+    </message>
+    <message>
+        <source>no right answer</source>
+        <translation>aucune bonne réponse</translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation>une question de composition</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation>une question numérique</translation>
+    </message>
+    <message>
+        <source>a true/false question</source>
+        <translation>une question vrai/faux</translation>
+    </message>
+    <message>
+        <source>answers that do not start with ~ or =</source>
+        <translation>des réponses qui ne commencent ni par ~ ni par =</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>une question d’appariement</translation>
+    </message>
+    <message>
+        <source>a short-answer question</source>
+        <translation>une question à réponse courte</translation>
+    </message>
+    <message>
+        <source>its only right answer gives partial credit</source>
+        <translation>sa seule bonne réponse ne donne qu’une partie des points</translation>
+    </message>
+    <message>
+        <source>a question title without its closing ::</source>
+        <translation>un titre de question sans son :: fermant</translation>
+    </message>
+    <message>
+        <source>a description, with no answers</source>
+        <translation>une description, sans réponses</translation>
+    </message>
+    <message>
+        <source>answers opened with { but never closed with }</source>
+        <translation>des réponses ouvertes par { mais jamais fermées par }</translation>
+    </message>
+    <message>
+        <source>choices without a question</source>
+        <translation>des choix sans question</translation>
+    </message>
+    <message>
+        <source>the ANSWER line names no choice</source>
+        <translation>la ligne ANSWER ne désigne aucun choix</translation>
+    </message>
+    <message>
+        <source>the question is longer than %1 characters</source>
+        <translation>la question dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>a choice is longer than %1 characters</source>
+        <translation>un choix dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>no ANSWER line, so no right answer</source>
+        <translation>pas de ligne ANSWER, donc aucune bonne réponse</translation>
+    </message>
+    <message>
+        <source>not a KVTML version 2 file</source>
+        <translation>n’est pas un fichier KVTML version 2</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: %1</source>
+        <translation>XML mal formé : %1</translation>
+    </message>
+    <message>
+        <source>an entry without a term</source>
+        <translation>une entrée sans terme</translation>
+    </message>
+    <message>
+        <source>an entry without a meaning</source>
+        <translation>une entrée sans signification</translation>
+    </message>
+    <message>
+        <source>fewer than three other meanings to serve as wrong responses</source>
+        <translation>moins de trois autres significations pour servir de réponses fausses</translation>
     </message>
 </context>
 <context>

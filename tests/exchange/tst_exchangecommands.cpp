@@ -84,6 +84,8 @@ private slots:
     void importReportsAndCounts_data();
     void importReportsAndCounts();
     void importDrawsFreshAnswerCodes();
+    void fileNamesKeepTheirPercentSigns_data();
+    void fileNamesKeepTheirPercentSigns();
     void importAppendsNothingOnAReadError_data();
     void importAppendsNothingOnAReadError();
     void importAppendsNothingOnAWriteError();
@@ -250,6 +252,35 @@ void tst_ExchangeCommands::importReportsAndCounts()
     const QList<Seen> expected = QList<Seen>{ { "Already here", { "1", "2", "3", "4" }, "1" } } + appended;
     QCOMPARE(records, expected);
     QVERIFY(fixtures::readBytes("test.txt").startsWith(before));
+}
+
+void tst_ExchangeCommands::fileNamesKeepTheirPercentSigns_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    // Names that look like the messages' own %1, %2, %3.
+    QTest::addRow("some skipped") << QByteArray("Q1 {=a ~b}\n\nQ2 {T}\n")
+                                  << "100%2 t%1.txt: 1 question(s) appended, 1 skipped.\n"
+                                  << "q%3 50%.gift:3: skipped: a true/false question\n";
+    QTest::addRow("no questions") << QByteArray("\n")
+                                  << "100%2 t%1.txt: nothing appended.\n"
+                                  << "q%3 50%.gift: holds no questions\n";
+}
+
+void tst_ExchangeCommands::fileNamesKeepTheirPercentSigns()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    QVERIFY(fixtures::writeBytes("q%3 50%.gift", source));
+    const Run run = runImport(ImportFormat::Gift, "q%3 50%.gift", "100%2 t%1.txt");
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.status, 1);
 }
 
 void tst_ExchangeCommands::importDrawsFreshAnswerCodes()
@@ -440,6 +471,10 @@ void tst_ExchangeCommands::realProgramNeedsNoDisplay()
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
+    // The English texts, whatever the desktop's language.
+    for (const char *name : { "LANGUAGE", "LC_ALL", "LC_MESSAGES" })
+        env.remove(name);
+    env.insert("LANG", "C");
     brinta.setProcessEnvironment(env);
     brinta.start(QStringLiteral(BRINTA_BINARY), arguments);
     QVERIFY(brinta.waitForFinished(60000));

@@ -2,8 +2,11 @@
 // English and in the desktop's language.
 #include "shell/commandline.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -16,8 +19,10 @@ struct Run
     QString err;
 };
 
-// Starts the program with no display at all unless `extra` brings one.
-Run runBrinta(const QStringList &arguments, const QStringList &extra)
+// Starts the program with no display at all unless `extra` brings one,
+// in `directory` if given, with `input` typed and the input then closed.
+Run runBrinta(const QStringList &arguments, const QStringList &extra,
+              const QString &directory = QString(), const QByteArray &input = QByteArray())
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE",
@@ -28,7 +33,11 @@ Run runBrinta(const QStringList &arguments, const QStringList &extra)
                    assignment.section(QLatin1Char('='), 1));
     QProcess process;
     process.setProcessEnvironment(env);
+    if (!directory.isEmpty())
+        process.setWorkingDirectory(directory);
     process.start(QStringLiteral(BRINTA_BINARY), arguments);
+    process.write(input);
+    process.closeWriteChannel();
     Run run;
     if (!process.waitForFinished(60000))
         return run;
@@ -37,6 +46,12 @@ Run runBrinta(const QStringList &arguments, const QStringList &extra)
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -50,6 +65,8 @@ private slots:
     void exitCodesAndOutput();
     void englishWithoutAKnownLanguage_data();
     void englishWithoutAKnownLanguage();
+    void terminalTextsInEachLanguage_data();
+    void terminalTextsInEachLanguage();
     void requests_data();
     void requests();
     void display_data();
@@ -156,6 +173,91 @@ void tst_CommandLine::englishWithoutAKnownLanguage()
     QCOMPARE(wrong.exitCode, 2);
     QVERIFY2(wrong.err.startsWith(QLatin1String("brinta: Unknown option 'bogus'.\n\nUsage: ")),
              qPrintable(wrong.err));
+}
+
+void tst_CommandLine::terminalTextsInEachLanguage_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("imported");   // the import's closing line
+    QTest::addColumn<QString>("skipped");    // the import's report of what it left out
+    QTest::addColumn<QString>("exported");   // the export's closing line
+    QTest::addColumn<QString>("password");   // two different entries at the prompt
+
+    const char *importedEnglish = "test.txt: 2 question(s) appended, 1 skipped.\n";
+    const char *skippedEnglish = "bank.gift:5: skipped: a true/false question\n";
+    const char *exportedEnglish = "1 question(s) exported, 0 not exported.\n";
+    const char *passwordEnglish = "New authoring password: Repeat it: The two entries differ."
+                                  " The authoring password was not changed.\n";
+    QTest::addRow("LANG=C") << QStringList{ "LANG=C" }
+            << importedEnglish << skippedEnglish << exportedEnglish << passwordEnglish;
+    QTest::addRow("LANG=C, LANGUAGE=de") << QStringList{ "LANG=C", "LANGUAGE=de" }
+            << importedEnglish << skippedEnglish << exportedEnglish << passwordEnglish;
+    QTest::addRow("nothing set") << QStringList{}
+            << importedEnglish << skippedEnglish << exportedEnglish << passwordEnglish;
+    QTest::addRow("Italian") << QStringList{ "LANG=it_IT.UTF-8" }
+            << importedEnglish << skippedEnglish << exportedEnglish << passwordEnglish;
+    QTest::addRow("German") << QStringList{ "LANG=de_DE.UTF-8" }
+            << "test.txt: 2 Fragen angefügt, 1 übersprungen.\n"
+            << "bank.gift:5: übersprungen: eine Wahr/Falsch-Frage\n"
+            << "1 Frage exportiert, 0 nicht exportiert.\n"
+            << "Neues Kennwort für das Erstellen von Tests: Kennwort wiederholen: Die beiden Eingaben"
+               " stimmen nicht überein. Das Kennwort für das Erstellen von Tests wurde nicht geändert.\n";
+    QTest::addRow("French") << QStringList{ "LANG=fr_FR.UTF-8" }
+            << "test.txt : 2 questions ajoutées, 1 ignorée(s).\n"
+            << "bank.gift:5: ignorée : une question vrai/faux\n"
+            << "1 question exportée, 0 non exportée(s).\n"
+            << "Nouveau mot de passe de création de tests : Confirmez-le : Les deux saisies ne"
+               " correspondent pas. Le mot de passe de création de tests n’a pas été modifié.\n";
+    QTest::addRow("Spanish") << QStringList{ "LANGUAGE=es", "LANG=es_ES.UTF-8" }
+            << "test.txt: 2 preguntas añadidas, 1 omitida(s).\n"
+            << "bank.gift:5: omitida: una pregunta de verdadero/falso\n"
+            << "1 pregunta exportada, 0 sin exportar.\n"
+            << "Nueva contraseña para crear tests: Repítala: Las dos entradas no coinciden."
+               " La contraseña para crear tests no se ha cambiado.\n";
+}
+
+void tst_CommandLine::terminalTextsInEachLanguage()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, imported);
+    QFETCH(QString, skipped);
+    QFETCH(QString, exported);
+    QFETCH(QString, password);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Two questions that fit and, on line 5, one that a test cannot hold.
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("bank.gift")),
+                      "7 x 8? {=56 ~54 ~58}\n\nCapital of France? {~Rome =Paris ~Oslo ~Bern}\n\n"
+                      "The sun is a star. {T}\n"));
+    const Run import = runBrinta({ QStringLiteral("--import"), QStringLiteral("gift"),
+                                   QStringLiteral("bank.gift"), QStringLiteral("test.txt") },
+                                 environment, dir.path());
+    QCOMPARE(import.status, QProcess::NormalExit);
+    QCOMPARE(import.out, imported);
+    QCOMPARE(import.err, skipped);
+    QCOMPARE(import.exitCode, 1);  // something was skipped
+
+    // One question, so the singular; what the export writes is the same in every language.
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("one.txt")),
+                      "\"7 x 8?\"\r\n\"54\"\r\n\"56\"\r\n\"58\"\r\n\"64\"\r\n921\r\n"));
+    const Run exporting = runBrinta({ QStringLiteral("--export"), QStringLiteral("aiken"),
+                                      QStringLiteral("one.txt") },
+                                    environment, dir.path());
+    QCOMPARE(exporting.status, QProcess::NormalExit);
+    QCOMPARE(exporting.err, exported);
+    QCOMPARE(exporting.out, QStringLiteral("7 x 8?\nA. 54\nB. 56\nC. 58\nD. 64\nANSWER: B\n\n"));
+    QCOMPARE(exporting.exitCode, 0);
+
+    // Read from a pipe, nothing is echoed back; the entries differ, so nothing is stored.
+    const Run asked = runBrinta({ QStringLiteral("--set-author-password") },
+                                environment + QStringList{ "XDG_CONFIG_HOME=" + dir.filePath("config") },
+                                dir.path(), "first-try\nfirst-tyr\n");
+    QCOMPARE(asked.status, QProcess::NormalExit);
+    QCOMPARE(asked.out, password);
+    QCOMPARE(asked.err, QString());
+    QCOMPARE(asked.exitCode, 1);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("config/brinta/brinta.conf"))));
 }
 
 void tst_CommandLine::requests_data()

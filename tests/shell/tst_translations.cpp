@@ -2,10 +2,13 @@
 // every caption still fitting the control the design gives it.
 #include "testhelpers.h"
 
+#include "exchange/exchangecommands.h"
 #include "shell/application.h"
 #include "testfile/errors.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,12 +16,14 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 class tst_Translations : public QObject
 {
@@ -37,6 +42,8 @@ private slots:
     void captionsFit();
     void savedQuestionIsTheSameInEveryLanguage_data();
     void savedQuestionIsTheSameInEveryLanguage();
+    void importCountsInEveryLanguage_data();
+    void importCountsInEveryLanguage();
 
 private:
     std::unique_ptr<QObject> translations;
@@ -304,6 +311,63 @@ void tst_Translations::savedQuestionIsTheSameInEveryLanguage()
     p.authoringWindow.unload();
     p.mainWindow.unload();
     settle();
+}
+
+void tst_Translations::importCountsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    // One question that fits, or two: each language's own singular and plural.
+    const QByteArray one("Q1 {=a ~b}\n\nQ2 {=x =y ~z}\n");
+    const QByteArray two("Q1 {=a ~b}\n\nQ2 {=x =y ~z}\n\nQ3 {~c =d}\n");
+    QTest::addRow("C, one") << "C" << one << "test.txt: 1 question(s) appended, 1 skipped.\n"
+                            << "src:3: skipped: more than one right answer\n";
+    QTest::addRow("C, two") << "C" << two << "test.txt: 2 question(s) appended, 1 skipped.\n"
+                            << "src:3: skipped: more than one right answer\n";
+    QTest::addRow("German, one") << "de_DE" << one << "test.txt: 1 Frage angefügt, 1 übersprungen.\n"
+                                 << "src:3: übersprungen: mehr als eine richtige Antwort\n";
+    QTest::addRow("German, two") << "de_DE" << two << "test.txt: 2 Fragen angefügt, 1 übersprungen.\n"
+                                 << "src:3: übersprungen: mehr als eine richtige Antwort\n";
+    QTest::addRow("French, one") << "fr_FR" << one << "test.txt : 1 question ajoutée, 1 ignorée(s).\n"
+                                 << "src:3: ignorée : plus d’une bonne réponse\n";
+    QTest::addRow("French, two") << "fr_FR" << two << "test.txt : 2 questions ajoutées, 1 ignorée(s).\n"
+                                 << "src:3: ignorée : plus d’une bonne réponse\n";
+    QTest::addRow("Spanish, one") << "es_ES" << one << "test.txt: 1 pregunta añadida, 1 omitida(s).\n"
+                                  << "src:3: omitida: más de una respuesta correcta\n";
+    QTest::addRow("Spanish, two") << "es_ES" << two << "test.txt: 2 preguntas añadidas, 1 omitida(s).\n"
+                                  << "src:3: omitida: más de una respuesta correcta\n";
+}
+
+void tst_Translations::importCountsInEveryLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, source);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    installTranslations(translations.get(), QLocale(locale));
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QVERIFY(QDir::setCurrent(scratch.path()));
+    QFile src(QStringLiteral("src"));
+    QVERIFY(src.open(QIODevice::WriteOnly));
+    QCOMPARE(src.write(source), source.size());
+    src.close();
+
+    QString printed;
+    QString reported;
+    QTextStream outStream(&printed);
+    QTextStream errStream(&reported);
+    QRandomGenerator random(1);
+    const int status = exchange::importIntoTestFile(exchange::ImportFormat::Gift, QStringLiteral("src"),
+                                                    QStringLiteral("test.txt"), outStream, errStream, random);
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QCOMPARE(printed, out);
+    QCOMPARE(reported, err);
+    QCOMPARE(status, 1);
 }
 
 QTEST_MAIN(tst_Translations)
