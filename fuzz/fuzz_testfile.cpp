@@ -6,12 +6,12 @@
 // past a limit and lines cut by a buffer or piece boundary are reached with
 // inputs of a few bytes.
 
-#include "testfile/answercodes.h"
-#include "testfile/errors.h"
-#include "testfile/linescanner.h"
-#include "testfile/recordcounter.h"
-#include "testfile/reader.h"
-#include "testfile/writer.h"
+#include "answercodes.h"
+#include "errors.h"
+#include "linescanner.h"
+#include "reader.h"
+#include "recordcounter.h"
+#include "writer.h"
 
 #include <QByteArray>
 #include <QFile>

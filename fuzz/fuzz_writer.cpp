@@ -9,9 +9,9 @@
 
 #include "strikingcalls.h"
 
-#include "testfile/errors.h"
-#include "testfile/reader.h"
-#include "testfile/writer.h"
+#include "errors.h"
+#include "reader.h"
+#include "writer.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -12,7 +12,7 @@ trap 'rm -rf "$scratch"' EXIT
 
 cp "$root"/translations/*.ts "$scratch/"
 cd "$root"
-"$lupdate" -silent -I . -locations none shell testfile taking authoring designs \
+"$lupdate" -silent -I shell -I testfile -I taking -I authoring -locations none shell testfile taking authoring designs \
     -ts "$scratch"/*.ts >/dev/null
 
 status=0

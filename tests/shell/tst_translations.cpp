@@ -2,8 +2,8 @@
 // every caption still fitting the control the design gives it.
 #include "testhelpers.h"
 
-#include "shell/application.h"
-#include "testfile/errors.h"
+#include "application.h"
+#include "errors.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
