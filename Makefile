@@ -1,7 +1,10 @@
 # Brinta: `make run` builds and starts the program, `make test` runs the whole
-# suite. Both install whatever Debian packages are missing first.
+# suite. Both install whatever Debian packages are missing first. The builds
+# and their folders are the presets of CMakePresets.json; these targets use
+# the default one.
 
-BUILD     ?= build
+# The default preset's folder.
+BUILD     := build
 JOBS      ?= $(shell nproc)
 CMAKE_ARGS ?=
 
@@ -14,17 +17,17 @@ deps:
 
 configure: deps
 	@if [ ! -f $(BUILD)/build.ninja ]; then \
-	    cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS); \
+	    cmake --preset default $(CMAKE_ARGS); \
 	fi
 
 build: configure
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build --preset default -j $(JOBS)
 
 run: build
 	$(BUILD)/brinta
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --preset default -j $(JOBS)
 
 bench: deps
 	scripts/bench-testfile.sh
@@ -46,7 +49,7 @@ install: build
 
 # The Debian package, $(BUILD)/brinta_<version>_<arch>.deb.
 package: build
-	cmake --build $(BUILD) --target package
+	cmake --build --preset default --target package
 
 # Installs that package for real, starts it and removes it again (needs root).
 package-check: package

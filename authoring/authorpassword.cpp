@@ -1,4 +1,4 @@
-#include "authoring/authorpassword.h"
+#include "authorpassword.h"
 
 #include <QByteArray>
 #include <QFile>

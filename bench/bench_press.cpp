@@ -3,11 +3,9 @@
 
 #include "benchdata.h"
 
-#include "authoring/frmcreate.h"
-#include "shell/frmbrinta.h"
-#include "shell/platformservices.h"
-#include "taking/frmtest.h"
-#include "testfile/reader.h"
+#include "brintawindows.h"
+#include "platformservices.h"
+#include "reader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -83,9 +81,9 @@ void bench_Press::press()
     BenchPlatform platform;
     platform.path = path;
     platform.draw = (order - 1) / 3.0f + 0.01f;
-    frmBrinta mainWindow(platform);
-    frmTest testWindow(platform, mainWindow);
-    mainWindow.setWorkingWindows(&testWindow, nullptr);
+    BrintaWindows windows(platform);
+    frmBrinta &mainWindow = windows.mainWindow;
+    frmTest &testWindow = windows.testWindow;
     mainWindow.load();
     mainWindow.mnuOpenFile_Click();
     testWindow.load();

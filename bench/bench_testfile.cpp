@@ -1,8 +1,8 @@
 #include "benchdata.h"
 
-#include "testfile/answercodes.h"
-#include "testfile/reader.h"
-#include "testfile/recordcounter.h"
+#include "answercodes.h"
+#include "reader.h"
+#include "recordcounter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,7 +10,7 @@
 
 using namespace testfile;
 
-class BenchTestFile : public QObject
+class bench_TestFile : public QObject
 {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ private:
     QString m_large;
 };
 
-QString BenchTestFile::write(const QString &name, const QByteArray &bytes)
+QString bench_TestFile::write(const QString &name, const QByteArray &bytes)
 {
     const QString path = m_dir.filePath(name);
     QFile file(path);
@@ -36,7 +36,7 @@ QString BenchTestFile::write(const QString &name, const QByteArray &bytes)
     return path;
 }
 
-void BenchTestFile::initTestCase()
+void bench_TestFile::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_small = write(QStringLiteral("300.txt"), benchTestFile(300));
@@ -44,7 +44,7 @@ void BenchTestFile::initTestCase()
 }
 
 // What the test window does at every press of Next: load and decode all.
-void BenchTestFile::load300Records()
+void bench_TestFile::load300Records()
 {
     int loaded = 0;
     QBENCHMARK {
@@ -63,7 +63,7 @@ void BenchTestFile::load300Records()
 
 // Past the 16-bit number at which countRecords() stops, to time the walk
 // over a large file.
-void BenchTestFile::count100000Records()
+void bench_TestFile::count100000Records()
 {
     qint64 count = 0;
     QBENCHMARK {
@@ -74,5 +74,5 @@ void BenchTestFile::count100000Records()
     QCOMPARE(count, qint64(100000));
 }
 
-QTEST_GUILESS_MAIN(BenchTestFile)
+QTEST_GUILESS_MAIN(bench_TestFile)
 #include "bench_testfile.moc"

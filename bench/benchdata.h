@@ -3,8 +3,8 @@
 // Test files of a realistic shape for the benchmarks: a question of about
 // seventy characters and four short responses per record.
 
-#include "testfile/answercodes.h"
-#include "testfile/writer.h"
+#include "answercodes.h"
+#include "writer.h"
 
 #include <QByteArray>
 #include <QString>

@@ -15,9 +15,9 @@
 
 #include "benchdata.h"
 
-#include "testfile/errors.h"
-#include "testfile/inputfile.h"
-#include "testfile/recordcounter.h"
+#include "errors.h"
+#include "inputfile.h"
+#include "recordcounter.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -12,13 +12,11 @@
 
 #include "benchdata.h"
 
-#include "authoring/frmcreate.h"
-#include "shell/frmbrinta.h"
-#include "shell/platformservices.h"
-#include "taking/frmtest.h"
-#include "testfile/errors.h"
-#include "testfile/reader.h"
-#include "testfile/record.h"
+#include "brintawindows.h"
+#include "errors.h"
+#include "platformservices.h"
+#include "reader.h"
+#include "record.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -95,9 +93,9 @@ int press(int argc, char **argv, const QString &path)
 {
     QApplication app(argc, argv);
     ProbePlatform platform(path);
-    frmBrinta mainWindow(platform);
-    frmTest testWindow(platform, mainWindow);
-    mainWindow.setWorkingWindows(&testWindow, nullptr);
+    BrintaWindows windows(platform);
+    frmBrinta &mainWindow = windows.mainWindow;
+    frmTest &testWindow = windows.testWindow;
     mainWindow.load();
     mainWindow.mnuOpenFile_Click();
     testWindow.load();

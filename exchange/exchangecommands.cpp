@@ -1,15 +1,15 @@
-#include "exchange/exchangecommands.h"
+#include "exchangecommands.h"
 
-#include "exchange/exportformats.h"
-#include "exchange/importformats.h"
+#include "exportformats.h"
+#include "importformats.h"
 
-#include "testfile/errors.h"
-#include "testfile/inputfile.h"
-#include "testfile/reader.h"
-#include "testfile/writer.h"
+#include "errors.h"
+#include "inputfile.h"
+#include "reader.h"
+#include "writer.h"
 
-#include "testfile/answercodes.h"
-#include "testfile/draw.h"
+#include "answercodes.h"
+#include "draw.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "exchange/exportformats.h"
+#include "exportformats.h"
 
-#include "testfile/answercodes.h"
-#include "testfile/errors.h"
-#include "testfile/reader.h"
+#include "answercodes.h"
+#include "errors.h"
+#include "reader.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

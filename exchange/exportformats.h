@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/question.h"
+#include "question.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
-#include "exchange/importformats.h"
+#include "importformats.h"
 
-#include "testfile/record.h"
+#include "record.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

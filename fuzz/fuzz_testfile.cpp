@@ -6,12 +6,13 @@
 // past a limit and lines cut by a buffer or piece boundary are reached with
 // inputs of a few bytes.
 
-#include "testfile/answercodes.h"
-#include "testfile/errors.h"
-#include "testfile/linescanner.h"
-#include "testfile/recordcounter.h"
-#include "testfile/reader.h"
-#include "testfile/writer.h"
+#include "answercodes.h"
+#include "errors.h"
+#include "fuzzcheck.h"
+#include "linescanner.h"
+#include "reader.h"
+#include "recordcounter.h"
+#include "writer.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -26,28 +27,6 @@
 using namespace testfile;
 
 namespace {
-
-[[noreturn]] void fail(const char *what)
-{
-    std::fprintf(stderr, "fuzz_testfile: %s\n", what);
-    std::abort();
-}
-
-#define CHECK(condition) \
-    do { \
-        if (!(condition)) \
-            fail(#condition); \
-    } while (false)
-
-bool hasLineBreak(const QString &text)
-{
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\r' || u == u'\n' || u == u'\u0085' || u == u'\u2028' || u == u'\u2029')
-            return true;
-    }
-    return false;
-}
 
 // What the writer makes of a record must read back as the same texts and the
 // same answer field.

@@ -7,11 +7,11 @@
 // new ones, which the next save then mends. Whenever the old bytes read as
 // whole records, the new ones read back as the texts that were saved.
 
+#include "errors.h"
+#include "fuzzcheck.h"
+#include "reader.h"
 #include "strikingcalls.h"
-
-#include "testfile/errors.h"
-#include "testfile/reader.h"
-#include "testfile/writer.h"
+#include "writer.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -29,18 +29,6 @@
 using namespace testfile;
 
 namespace {
-
-[[noreturn]] void fail(const char *what)
-{
-    std::fprintf(stderr, "fuzz_writer: %s\n", what);
-    std::abort();
-}
-
-#define CHECK(condition) \
-    do { \
-        if (!(condition)) \
-            fail(#condition); \
-    } while (false)
 
 // Takes bytes off the front of the input, zero once it is used up.
 class Input
@@ -92,16 +80,6 @@ qint64 wholeRecords(const QByteArray &bytes, QList<QuestionRecord> *records = nu
         ++count;
     }
     return count;
-}
-
-bool hasLineBreak(const QString &text)
-{
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\r' || u == u'\n' || u == u'\u0085' || u == u'\u2028' || u == u'\u2029')
-            return true;
-    }
-    return false;
 }
 
 // Every record saved reads back with its texts and its code.
@@ -208,6 +186,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         CHECK(after == before);
         return 0;
     default:
-        fail("an error number no save gives");
+        fuzzCheckFailed(__FILE__, "an error number no save gives");
     }
 }

@@ -14,11 +14,10 @@ runs="${1:-5}"
 limit_ms=100
 limit_mib=8
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build-bench-full"
+build="$root/build-bench" # the bench preset's folder
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBRINTA_BENCH=ON -DBRINTA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target hostile_probe >/dev/null
+(cd "$root" && cmake --preset bench >/dev/null &&
+    cmake --build --preset bench --target hostile_probe >/dev/null)
 probe="$build/bench/hostile_probe"
 
 work="$(mktemp -d)"

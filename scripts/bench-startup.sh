@@ -20,11 +20,10 @@ fi
 time_limit=1.30
 memory_limit=1.20
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build-bench-full"
+build="$root/build-bench" # the bench preset's folder
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBRINTA_BENCH=ON -DBRINTA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target brinta startup_probe startup_window bench_press >/dev/null
+(cd "$root" && cmake --preset bench >/dev/null &&
+    cmake --build --preset bench --target brinta startup_probe startup_window bench_press >/dev/null)
 brinta="${BRINTA:-$build/brinta}"
 
 if [ -z "${DISPLAY:-}" ]; then

@@ -20,17 +20,17 @@ records=100000
 limit_inprocess=1.50
 limit_process=3.00
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build-bench"
+build="$root/build-bench" # the bench preset's folder
 
-cmake -S "$root/bench" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" >/dev/null
+(cd "$root" && cmake --preset bench >/dev/null &&
+    cmake --build --preset bench --target brinta_count_records bench_testfile >/dev/null)
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 file="$work/bench.txt"
-"$build/brinta_count_records" --generate "$records" "$file"
+"$build/bench/brinta_count_records" --generate "$records" "$file"
 bytes=$(stat -c %s "$file")
-tool="$build/brinta_count_records"
+tool="$build/bench/brinta_count_records"
 
 # Wall time of one whole run of the command, in microseconds.
 time_us() {
@@ -94,7 +94,7 @@ echo "| in-process: the record count against a read()+memchr() line count | $(ms
 echo "| whole process: brinta_count_records against wc -l | $(ms "$(med "${count_proc[@]}")") | $(ms "$(med "${wc_proc[@]}")") | $proc_ratio | $limit_process |"
 echo
 
-"$build/bench_testfile" -minimumvalue 20 | grep -A1 '^RESULT'
+"$build/bench/bench_testfile" -minimumvalue 20 | grep -A1 '^RESULT'
 echo
 
 status=0

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the test file core: builds the libFuzzer targets with clang in
-# build-fuzz and runs the reader's (fuzz_testfile) and the writer's
+# Fuzzes the test file core: builds the libFuzzer targets with clang (the
+# `fuzz` preset) and runs the reader's (fuzz_testfile) and the writer's
 # (fuzz_writer) in turn, splitting the given number of seconds (60 by
 # default) between them, each starting from the seed files in fuzz/corpus.
 # Exits non-zero on any finding; the input that caused it is kept in
@@ -9,11 +9,11 @@ set -euo pipefail
 
 seconds="${1:-60}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build-fuzz"
+build="$root/build-fuzz" # the fuzz preset's folder
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
-    -DBRINTA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target fuzz_testfile fuzz_writer
+cd "$root"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target fuzz_testfile fuzz_writer
 
 # The fuzzer adds every new input it finds to its corpus folder; keep that
 # out of the source tree.

@@ -1,6 +1,6 @@
-#include "shell/application.h"
+#include "application.h"
 
-#include "shell/picture.h"
+#include "picture.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "shell/commandline.h"
+#include "commandline.h"
 
-#include "exchange/exchangecommands.h"
+#include "exchangecommands.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "shell/commondialog.h"
+#include "commondialog.h"
 
-#include "shell/platformservices.h"
+#include "platformservices.h"
 
 CommonDialog::CommonDialog(PlatformServices &platform, QObject *parent)
     : QObject(parent)

@@ -17,7 +17,6 @@ public:
 
     QString fileName() const { return m_fileName; }
     void setFilter(const QString &filter) { m_filter = filter; }
-    QString filter() const { return m_filter; }
     void setCancelError(bool on) { m_cancelError = on; }
     bool cancelError() const { return m_cancelError; }
 

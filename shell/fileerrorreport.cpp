@@ -1,8 +1,8 @@
-#include "shell/fileerrorreport.h"
+#include "fileerrorreport.h"
 
-#include "shell/form.h"
-#include "shell/platformservices.h"
-#include "testfile/errors.h"
+#include "errors.h"
+#include "form.h"
+#include "platformservices.h"
 
 void reportFileError(int errorNumber, Form &failedWindow, Form &mainWindow)
 {

@@ -1,6 +1,6 @@
-#include "shell/form.h"
+#include "form.h"
 
-#include "shell/platformservices.h"
+#include "platformservices.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

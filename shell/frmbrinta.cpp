@@ -1,8 +1,8 @@
-#include "shell/frmbrinta.h"
+#include "frmbrinta.h"
 
-#include "shell/application.h"
-#include "shell/commondialog.h"
-#include "shell/platformservices.h"
+#include "application.h"
+#include "commondialog.h"
+#include "platformservices.h"
 #include "ui_frmBrinta.h"
 
 #include <QIcon>

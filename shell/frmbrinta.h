@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/form.h"
+#include "form.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -30,8 +30,6 @@ public:
 
     // The path the user last confirmed; guards Take Test and Create Tests.
     QString FileName;
-    // Never assigned, so the attempted open in mnuOpenFile_Click always fails.
-    qint16 FileNum = 0;
 
 public slots:
     void mnuOpenFile_Click();

@@ -1,10 +1,8 @@
-#include "authoring/frmcreate.h"
-#include "shell/application.h"
-#include "shell/commandline.h"
-#include "shell/frmbrinta.h"
-#include "shell/passwordprompt.h"
-#include "shell/qtplatformservices.h"
-#include "taking/frmtest.h"
+#include "application.h"
+#include "brintawindows.h"
+#include "commandline.h"
+#include "passwordprompt.h"
+#include "qtplatformservices.h"
 
 #include <QApplication>
 
@@ -59,11 +57,7 @@ int main(int argc, char *argv[])
     setUpApplication();
 
     QtPlatformServices platform;
-    frmBrinta mainWindow(platform);
-    frmTest testWindow(platform, mainWindow);
-    frmCreate authoringWindow(platform, mainWindow);
-    mainWindow.setWorkingWindows(&testWindow, &authoringWindow);
-
-    mainWindow.show();
+    BrintaWindows windows(platform);
+    windows.mainWindow.show();
     return app.exec();
 }

@@ -1,4 +1,4 @@
-#include "shell/optiongroup.h"
+#include "optiongroup.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

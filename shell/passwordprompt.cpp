@@ -1,4 +1,4 @@
-#include "shell/passwordprompt.h"
+#include "passwordprompt.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "authoring/authorpassword.h"
+#include "authorpassword.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "shell/picture.h"
+#include "picture.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,6 +1,6 @@
-#include "shell/platformservices.h"
+#include "platformservices.h"
 
-#include "testfile/draw.h"
+#include "draw.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "shell/qtplatformservices.h"
+#include "qtplatformservices.h"
 
 #include <QApplication>
 #include <QCoreApplication>

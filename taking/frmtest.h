@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/form.h"
-#include "taking/testlogic.h"
+#include "form.h"
+#include "testlogic.h"
 
 #include <QString>
 #include <QWidget>

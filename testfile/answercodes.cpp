@@ -1,4 +1,4 @@
-#include "testfile/answercodes.h"
+#include "answercodes.h"
 
 namespace testfile {
 

@@ -1,6 +1,6 @@
-#include "testfile/answerfield.h"
+#include "answerfield.h"
 
-#include "testfile/errors.h"
+#include "errors.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "testfile/draw.h"
+#include "draw.h"
 
 namespace testfile {
 

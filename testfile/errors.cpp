@@ -1,4 +1,4 @@
-#include "testfile/errors.h"
+#include "errors.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -22,25 +22,25 @@ QString fileErrorMessage(int errorNumber)
     // Error numbers travel as 16-bit values, so 65589 is 53 here.
     const qint16 number = qint16(errorNumber);
     switch (number) {
-    case 13: return FileError::tr("Type mismatch error");
-    case 52: return FileError::tr("Bad File Name or Number");
-    case 53: return FileError::tr("File not Found");
-    case 54: return FileError::tr("Bad File Mode");
-    case 55: return FileError::tr("File Already Open");
-    case 57: return FileError::tr("Device I/O Error");
-    case 58: return FileError::tr("File Already Exists");
-    case 59: return FileError::tr("Bad Record Length");
-    case 61: return FileError::tr("Disk Full");
-    case 62: return FileError::tr("Input Past End");
-    case 63: return FileError::tr("Bad Record Number");
-    case 64: return FileError::tr("Bad File Name");
-    case 68: return FileError::tr("That device appears unavailable");
-    case 70: return FileError::tr("Permission Denied");
-    case 71: return FileError::tr("Disk is not ready.  Insert disk in the drive and close the door.");
-    case 74: return FileError::tr("Can't Rename with Different Drive");
-    case 75: return FileError::tr("Path/File Access Error");
-    case 76: return FileError::tr("Path not found");
-    case 482: return FileError::tr("Printer Error");
+    case Err::TypeMismatch: return FileError::tr("Type mismatch error");
+    case Err::BadFileNameOrNumber: return FileError::tr("Bad File Name or Number");
+    case Err::FileNotFound: return FileError::tr("File not Found");
+    case Err::BadFileMode: return FileError::tr("Bad File Mode");
+    case Err::FileAlreadyOpen: return FileError::tr("File Already Open");
+    case Err::DeviceIOError: return FileError::tr("Device I/O Error");
+    case Err::FileAlreadyExists: return FileError::tr("File Already Exists");
+    case Err::BadRecordLength: return FileError::tr("Bad Record Length");
+    case Err::DiskFull: return FileError::tr("Disk Full");
+    case Err::InputPastEnd: return FileError::tr("Input Past End");
+    case Err::BadRecordNumber: return FileError::tr("Bad Record Number");
+    case Err::BadFileName: return FileError::tr("Bad File Name");
+    case Err::DeviceUnavailable: return FileError::tr("That device appears unavailable");
+    case Err::PermissionDenied: return FileError::tr("Permission Denied");
+    case Err::DiskNotReady: return FileError::tr("Disk is not ready.  Insert disk in the drive and close the door.");
+    case Err::RenameAcrossDisks: return FileError::tr("Can't Rename with Different Drive");
+    case Err::PathFileAccessError: return FileError::tr("Path/File Access Error");
+    case Err::PathNotFound: return FileError::tr("Path not found");
+    case Err::PrinterError: return FileError::tr("Printer Error");
     }
     return FileError::tr("Undetermined error = %1").arg(number);
 }

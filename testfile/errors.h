@@ -15,14 +15,22 @@ constexpr int SubscriptOutOfRange = 9;
 constexpr int TypeMismatch = 13;
 constexpr int BadFileNameOrNumber = 52;
 constexpr int FileNotFound = 53;
+constexpr int BadFileMode = 54;
+constexpr int FileAlreadyOpen = 55;
 constexpr int DeviceIOError = 57;
+constexpr int FileAlreadyExists = 58;
 constexpr int BadRecordLength = 59;
 constexpr int DiskFull = 61;
 constexpr int InputPastEnd = 62;
+constexpr int BadRecordNumber = 63;
 constexpr int BadFileName = 64;
+constexpr int DeviceUnavailable = 68;
 constexpr int PermissionDenied = 70;
+constexpr int DiskNotReady = 71;
+constexpr int RenameAcrossDisks = 74;
 constexpr int PathFileAccessError = 75;
 constexpr int PathNotFound = 76;
+constexpr int PrinterError = 482;
 } // namespace Err
 
 // The message shown for an error number. The number is kept in 16 bits

@@ -1,6 +1,6 @@
-#include "testfile/inputfile.h"
+#include "inputfile.h"
 
-#include "testfile/errors.h"
+#include "errors.h"
 
 #include <QFile>
 

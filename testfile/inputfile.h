@@ -6,7 +6,7 @@
 // that is not a regular file (a folder, a FIFO, a device such as /dev/zero
 // that never ends) is refused before a byte is read.
 
-#include "testfile/filedescriptor.h"
+#include "filedescriptor.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "testfile/linescanner.h"
+#include "linescanner.h"
 
-#include "testfile/errors.h"
+#include "errors.h"
 
 #include <cstring>
 

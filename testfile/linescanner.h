@@ -5,8 +5,8 @@
 // not grow with the file: no line is held past its limit, and no more than
 // one buffer is read ahead of the line being taken.
 
-#include "testfile/inputfile.h"
-#include "testfile/record.h"
+#include "inputfile.h"
+#include "record.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,10 +1,10 @@
-#include "testfile/reader.h"
+#include "reader.h"
 
-#include "testfile/answerfield.h"
-#include "testfile/errors.h"
-#include "testfile/inputfile.h"
-#include "testfile/linescanner.h"
-#include "testfile/recordcounter.h"
+#include "answerfield.h"
+#include "errors.h"
+#include "inputfile.h"
+#include "linescanner.h"
+#include "recordcounter.h"
 
 #include <QStringDecoder>
 

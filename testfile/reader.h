@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testfile/record.h"
+#include "record.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

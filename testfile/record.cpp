@@ -1,6 +1,6 @@
-#include "testfile/record.h"
+#include "record.h"
 
-#include "testfile/errors.h"
+#include "errors.h"
 
 namespace testfile {
 

@@ -1,7 +1,7 @@
-#include "testfile/recordcounter.h"
+#include "recordcounter.h"
 
-#include "testfile/answerfield.h"
-#include "testfile/errors.h"
+#include "answerfield.h"
+#include "errors.h"
 
 #include <QtAlgorithms>
 

@@ -9,8 +9,8 @@
 // same error as reading the file record by record, line limits included;
 // the tests and the fuzzer hold the two to that.
 
-#include "testfile/inputfile.h"
-#include "testfile/linescanner.h"
+#include "inputfile.h"
+#include "linescanner.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,7 +1,7 @@
-#include "testfile/writer.h"
+#include "writer.h"
 
-#include "testfile/errors.h"
-#include "testfile/filedescriptor.h"
+#include "errors.h"
+#include "filedescriptor.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "testhelpers.h"
 
-#include "authoring/authorpassword.h"
-#include "testfile/reader.h"
-#include "testfile/record.h"
+#include "authorpassword.h"
+#include "reader.h"
+#include "record.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,15 +27,6 @@ const QStringList EntryControls = { "txtQuestion",  "txtResponse1", "txtResponse
                                     "txtResponse4", "Frame1",       "optResponse1", "optResponse2",
                                     "optResponse3", "optResponse4", "txtAnswer" };
 
-// One question as the file holds it.
-QByteArray record(const QByteArray &question, const QList<QByteArray> &responses, int code)
-{
-    QByteArray bytes = '"' + question + "\"\r\n";
-    for (const QByteArray &response : responses)
-        bytes += '"' + response + "\"\r\n";
-    return bytes + QByteArray::number(code) + "\r\n";
-}
-
 QByteArray records(int count)
 {
     const QByteArray one = record("Which?", { "a", "b", "c", "d" }, 412);
@@ -45,11 +36,6 @@ QByteArray records(int count)
 // How a test leaves the password field, and how it leaves the window.
 enum FieldExit { ByTab, ByBacktab, ByMousePress, ByProgram };
 enum WindowExit { ByQuitButton, ByAltQ, ByTitleBar };
-
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 } // namespace
 
@@ -204,25 +190,26 @@ void tst_AuthoringWindow::controlsSitWhereDesigned_data()
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("text");
-    QTest::addRow("txtPassword") << "txtPassword" << "QLineEdit" << "frmCreate" << twips(4680, 4320, 1095, 285) << "";
-    QTest::addRow("txtAnswer") << "txtAnswer" << "QLineEdit" << "frmCreate" << twips(240, 4800, 855, 375) << "";
-    QTest::addRow("cmdSave") << "cmdSave" << "QPushButton" << "frmCreate" << twips(1560, 4320, 1695, 375) << "&Save Question";
-    QTest::addRow("cmdQuit") << "cmdQuit" << "QPushButton" << "frmCreate" << twips(3480, 4800, 1935, 375) << "&Quit";
-    QTest::addRow("cmdNewQuestion") << "cmdNewQuestion" << "QPushButton" << "frmCreate" << twips(1560, 4800, 1695, 375) << "&New Question";
-    QTest::addRow("txtResponse1") << "txtResponse1" << "QPlainTextEdit" << "frmCreate" << twips(1440, 1440, 6735, 615) << "";
-    QTest::addRow("txtResponse2") << "txtResponse2" << "QPlainTextEdit" << "frmCreate" << twips(1440, 2160, 6735, 615) << "";
-    QTest::addRow("txtResponse3") << "txtResponse3" << "QPlainTextEdit" << "frmCreate" << twips(1440, 2880, 6735, 615) << "";
-    QTest::addRow("txtResponse4") << "txtResponse4" << "QPlainTextEdit" << "frmCreate" << twips(1440, 3600, 6735, 615) << "";
-    QTest::addRow("Frame1") << "Frame1" << "QGroupBox" << "frmCreate" << twips(240, 1320, 1095, 3135) << "Responses";
-    QTest::addRow("optResponse1") << "optResponse1" << "QRadioButton" << "Frame1" << twips(720, 360, 255, 255) << "";
-    QTest::addRow("optResponse2") << "optResponse2" << "QRadioButton" << "Frame1" << twips(720, 1080, 255, 255) << "";
-    QTest::addRow("optResponse3") << "optResponse3" << "QRadioButton" << "Frame1" << twips(720, 1800, 255, 255) << "";
-    QTest::addRow("optResponse4") << "optResponse4" << "QRadioButton" << "Frame1" << twips(720, 2400, 255, 255) << "";
-    QTest::addRow("txtQuestion") << "txtQuestion" << "QLineEdit" << "frmCreate" << twips(120, 480, 8175, 735) << "";
+    // Pixels at 96 dots per inch: the design's twips divided by 15.
+    QTest::addRow("txtPassword") << "txtPassword" << "QLineEdit" << "frmCreate" << QRect(312, 288, 73, 19) << "";
+    QTest::addRow("txtAnswer") << "txtAnswer" << "QLineEdit" << "frmCreate" << QRect(16, 320, 57, 25) << "";
+    QTest::addRow("cmdSave") << "cmdSave" << "QPushButton" << "frmCreate" << QRect(104, 288, 113, 25) << "&Save Question";
+    QTest::addRow("cmdQuit") << "cmdQuit" << "QPushButton" << "frmCreate" << QRect(232, 320, 129, 25) << "&Quit";
+    QTest::addRow("cmdNewQuestion") << "cmdNewQuestion" << "QPushButton" << "frmCreate" << QRect(104, 320, 113, 25) << "&New Question";
+    QTest::addRow("txtResponse1") << "txtResponse1" << "QPlainTextEdit" << "frmCreate" << QRect(96, 96, 449, 41) << "";
+    QTest::addRow("txtResponse2") << "txtResponse2" << "QPlainTextEdit" << "frmCreate" << QRect(96, 144, 449, 41) << "";
+    QTest::addRow("txtResponse3") << "txtResponse3" << "QPlainTextEdit" << "frmCreate" << QRect(96, 192, 449, 41) << "";
+    QTest::addRow("txtResponse4") << "txtResponse4" << "QPlainTextEdit" << "frmCreate" << QRect(96, 240, 449, 41) << "";
+    QTest::addRow("Frame1") << "Frame1" << "QGroupBox" << "frmCreate" << QRect(16, 88, 73, 209) << "Responses";
+    QTest::addRow("optResponse1") << "optResponse1" << "QRadioButton" << "Frame1" << QRect(48, 24, 17, 17) << "";
+    QTest::addRow("optResponse2") << "optResponse2" << "QRadioButton" << "Frame1" << QRect(48, 72, 17, 17) << "";
+    QTest::addRow("optResponse3") << "optResponse3" << "QRadioButton" << "Frame1" << QRect(48, 120, 17, 17) << "";
+    QTest::addRow("optResponse4") << "optResponse4" << "QRadioButton" << "Frame1" << QRect(48, 160, 17, 17) << "";
+    QTest::addRow("txtQuestion") << "txtQuestion" << "QLineEdit" << "frmCreate" << QRect(8, 32, 545, 49) << "";
     // Widened about its own centre, so the caption is not cut in today's larger fonts.
     QTest::addRow("Label3") << "Label3" << "QLabel" << "frmCreate" << QRect(0, 304, 97, 17) << "Correct Answer";
-    QTest::addRow("Label2") << "Label2" << "QLabel" << "frmCreate" << twips(480, 240, 1455, 255) << "Question";
-    QTest::addRow("Label1") << "Label1" << "QLabel" << "frmCreate" << twips(3720, 4320, 855, 375) << "Password";
+    QTest::addRow("Label2") << "Label2" << "QLabel" << "frmCreate" << QRect(32, 16, 97, 17) << "Question";
+    QTest::addRow("Label1") << "Label1" << "QLabel" << "frmCreate" << QRect(248, 288, 57, 25) << "Password";
 }
 
 void tst_AuthoringWindow::controlsSitWhereDesigned()
@@ -785,7 +772,7 @@ void tst_AuthoringWindow::eachSaveAppendsWithFreshCode()
     // Nothing stops a second save once the question has been left again.
     typeQuestion(QString());
     save(0.9f);
-    const QList<QByteArray> empty = { "", "", "", "" };
+    const QStringList empty = { "", "", "", "" };
     QCOMPARE(readFile(path), old + record("Same again?", empty, 921) + record("Same again?", empty, 161));
     QCOMPARE(p->platform.seeds.size(), 2);
     QCOMPARE(p->authoringWindow.QuestionNumber, qint16(4));

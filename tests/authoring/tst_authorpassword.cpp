@@ -1,6 +1,7 @@
-#include "shell/passwordprompt.h"
+#include "passwordprompt.h"
 
 #include "asordinaryuser.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,17 +76,9 @@ int setFromLines(const QByteArray &lines, QByteArray *printed = nullptr,
     return result;
 }
 
-QByteArray fileBytes(const QString &name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
 QByteArray settingsFileBytes()
 {
-    return fileBytes(authorPasswordFile(AuthorPasswordScope::User));
+    return readFile(authorPasswordFile(AuthorPasswordScope::User));
 }
 
 // The system-wide settings, in the suite's scratch folder (XDG_CONFIG_DIRS).
@@ -320,8 +313,8 @@ void tst_AuthorPassword::systemPasswordIsTheOnlyOne()
     QCOMPARE(printed, "New authoring password: Repeat it: The classroom-wide authoring password has been changed in "
                      + systemFile().toLocal8Bit() + ".\n");
     QVERIFY(hasSystemAuthorPassword());
-    QVERIFY(fileBytes(systemFile()).contains("passwordHash"));
-    QVERIFY(!fileBytes(systemFile()).contains("whole-class"));
+    QVERIFY(readFile(systemFile()).contains("passwordHash"));
+    QVERIFY(!readFile(systemFile()).contains("whole-class"));
 
     QVERIFY(isAuthorPassword(QStringLiteral("whole-class")));
     QVERIFY(!isAuthorPassword(QStringLiteral("mine-alone")));
@@ -370,7 +363,7 @@ void tst_AuthorPassword::userOptionRefusedWhileSystemSet()
     QCOMPARE(setFromLines("mine-alone\nmine-alone\n"), 0);
     QCOMPARE(setFromLines("whole-class\nwhole-class\n", nullptr, AuthorPasswordScope::System), 0);
     const QByteArray userBefore = settingsFileBytes();
-    const QByteArray systemBefore = fileBytes(systemFile());
+    const QByteArray systemBefore = readFile(systemFile());
 
     QByteArray printed;
     QCOMPARE(setFromLines("mine-again\nmine-again\n", &printed), 1);
@@ -381,7 +374,7 @@ void tst_AuthorPassword::userOptionRefusedWhileSystemSet()
     QVERIFY2(printed.contains("--system"), printed.constData());
     QVERIFY2(printed.endsWith("not changed.\n"), printed.constData());
     QCOMPARE(settingsFileBytes(), userBefore);
-    QCOMPARE(fileBytes(systemFile()), systemBefore);
+    QCOMPARE(readFile(systemFile()), systemBefore);
     QVERIFY(isAuthorPassword(QStringLiteral("whole-class")));
     QVERIFY(!isAuthorPassword(QStringLiteral("mine-again")));
 }
@@ -478,7 +471,7 @@ void tst_AuthorPassword::systemNeedsTheRightToWrite()
                                       QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     }
     QVERIFY(QFile::setPermissions(scratch, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
-    const QByteArray before = fileBytes(systemFile());
+    const QByteArray before = readFile(systemFile());
 
     QByteArray printed;
     int result = -1;
@@ -492,7 +485,7 @@ void tst_AuthorPassword::systemNeedsTheRightToWrite()
     QCOMPARE(printed, "Cannot write " + systemFile().toLocal8Bit()
                      + ": the classroom-wide password needs an administrator (for example sudo)."
                        " The authoring password was not changed.\n");
-    QCOMPARE(fileBytes(systemFile()), before);
+    QCOMPARE(readFile(systemFile()), before);
     QCOMPARE(QFileInfo::exists(QFileInfo(systemFile()).path()), alreadySet);
     QVERIFY(!isAuthorPassword(QStringLiteral("sneaky")));
     QCOMPARE(isAuthorPassword(QStringLiteral("whole-class")), alreadySet);

@@ -1,7 +1,7 @@
 #include "testhelpers.h"
 
-#include "authoring/frmcreate.h"
-#include "taking/frmtest.h"
+#include "frmcreate.h"
+#include "frmtest.h"
 
 #include <QApplication>
 #include <QLineEdit>

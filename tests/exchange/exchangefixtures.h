@@ -1,15 +1,13 @@
 #pragma once
 
-// Test files and questions for the export and import suites.
+// Questions as a teacher sees them, for the export and import suites.
 
-#include "exchange/question.h"
-
-#include "testfile/answercodes.h"
-#include "testfile/reader.h"
-#include "testfile/writer.h"
+#include "answercodes.h"
+#include "question.h"
+#include "reader.h"
+#include "testfiles.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -64,11 +62,13 @@ inline bool readSeen(const QString &path, QList<Seen> *out)
         if (reader.readRecord(&record) != 0)
             return false;
         Seen s;
-        testfile::textOfLine(record.questionLine, &s.text);
+        if (testfile::textOfLine(record.questionLine, &s.text) != 0)
+            return false;
         const int right = testfile::decodeAnswer(record.answerField);
         for (int i = 0; i < 4; ++i) {
             QString response;
-            testfile::textOfLine(record.responseLines[i], &response);
+            if (testfile::textOfLine(record.responseLines[i], &response) != 0)
+                return false;
             if (response.isEmpty())
                 continue;
             s.responses.append(response);
@@ -78,24 +78,6 @@ inline bool readSeen(const QString &path, QList<Seen> *out)
         out->append(s);
     }
     return true;
-}
-
-inline QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// A record with the given answer field, as the authoring window writes it.
-inline QByteArray record(const QString &question, const QStringList &responses, qint16 answerField)
-{
-    return testfile::encodeRecord(question, responses, answerField);
 }
 
 } // namespace fixtures

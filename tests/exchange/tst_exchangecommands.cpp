@@ -1,9 +1,9 @@
-#include "exchange/exchangecommands.h"
+#include "exchangecommands.h"
 
 #include "exchangefixtures.h"
 
-#include "testfile/answercodes.h"
-#include "testfile/writer.h"
+#include "answercodes.h"
+#include "writer.h"
 
 #include <QCommandLineParser>
 #include <QProcess>
@@ -24,10 +24,10 @@ namespace {
 // responses, one record without a right answer.
 QByteArray sampleTestFile()
 {
-    return fixtures::record("Capital of France?", { "Rome", "Paris", "Oslo", "Bern" }, 312)
-         + fixtures::record("GIFT's own ~ = # { } : \\ signs", { "=a", "", "~b", "{c}" }, 694)
-         + fixtures::record("Где? 日本 🙂", { "здесь", "там", "", "" }, 169)
-         + fixtures::record("No right one", { "x", "y", "z", "w" }, 7);
+    return record("Capital of France?", { "Rome", "Paris", "Oslo", "Bern" }, 312)
+         + record("GIFT's own ~ = # { } : \\ signs", { "=a", "", "~b", "{c}" }, 694)
+         + record("Где? 日本 🙂", { "здесь", "там", "", "" }, 169)
+         + record("No right one", { "x", "y", "z", "w" }, 7);
 }
 
 struct Run
@@ -133,12 +133,12 @@ void tst_ExchangeCommands::exportWritesTheOutputFile()
     QFETCH(QString, err);
 
     QVERIFY(QDir::setCurrent(m_dir.path())); // messages name the file as given
-    QVERIFY(fixtures::writeBytes("test.txt", sampleTestFile()));
-    QVERIFY(fixtures::writeBytes("out", "an older export, much longer than nothing"));
+    QVERIFY(writeFile("test.txt", sampleTestFile()));
+    QVERIFY(writeFile("out", "an older export, much longer than nothing"));
     const Run run = runExport("test.txt", format, "out");
     QCOMPARE(run.err, err);
     QCOMPARE(run.status, status);
-    const QString written = QString::fromUtf8(fixtures::readBytes("out"));
+    const QString written = QString::fromUtf8(readFile("out"));
     QVERIFY2(written.startsWith(start), qPrintable(written));
     QVERIFY2(written.contains(QStringLiteral("Где? 日本 🙂")), qPrintable(written));
     QVERIFY(!written.contains(QStringLiteral("older export")));
@@ -149,7 +149,7 @@ void tst_ExchangeCommands::exportReportsReadErrors_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
 
-    const QByteArray good = fixtures::record("Q", { "a", "b", "c", "d" }, 412);
+    const QByteArray good = record("Q", { "a", "b", "c", "d" }, 412);
     QTest::addRow("missing file") << QByteArray() << "test.txt: File not Found";
     QTest::addRow("second record cut short") << good + good.left(20) << "test.txt:7: Input Past End";
     QTest::addRow("answer field not a number") << good + QByteArray(good).replace("412", "abc") << "test.txt:7: Type mismatch error";
@@ -164,7 +164,7 @@ void tst_ExchangeCommands::exportReportsReadErrors()
 
     QVERIFY(QDir::setCurrent(m_dir.path()));
     if (!bytes.isEmpty())
-        QVERIFY(fixtures::writeBytes("test.txt", bytes));
+        QVERIFY(writeFile("test.txt", bytes));
     const Run run = runExport("test.txt", ExportFormat::Gift, "out.gift");
     QCOMPARE(run.err, message + "\nNothing exported.\n");
     QCOMPARE(run.status, 1);
@@ -187,7 +187,7 @@ void tst_ExchangeCommands::exportReportsWriteErrors()
 
     QVERIFY(QDir::setCurrent(m_dir.path()));
     QVERIFY(QDir().mkdir("folder"));
-    QVERIFY(fixtures::writeBytes("test.txt", fixtures::record("Q", { "a", "b", "", "" }, 1)));
+    QVERIFY(writeFile("test.txt", record("Q", { "a", "b", "", "" }, 1)));
     const Run run = runExport("test.txt", ExportFormat::Gift, output);
     QCOMPARE(run.err, message + "\nNothing exported.\n");
     QCOMPARE(run.status, 1);
@@ -197,11 +197,11 @@ void tst_ExchangeCommands::exportReportsWriteErrors()
 void tst_ExchangeCommands::exportNeverOverwritesTheTestFile()
 {
     QVERIFY(QDir::setCurrent(m_dir.path()));
-    QVERIFY(fixtures::writeBytes("test.txt", sampleTestFile()));
+    QVERIFY(writeFile("test.txt", sampleTestFile()));
     const Run run = runExport("test.txt", ExportFormat::Gift, "./test.txt");
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err, QString("./test.txt: is the test file itself; choose another output file\n"));
-    QCOMPARE(fixtures::readBytes("test.txt"), sampleTestFile());
+    QCOMPARE(readFile("test.txt"), sampleTestFile());
 }
 
 void tst_ExchangeCommands::importReportsAndCounts_data()
@@ -240,9 +240,9 @@ void tst_ExchangeCommands::importReportsAndCounts()
     QFETCH(QList<Seen>, appended);
 
     QVERIFY(QDir::setCurrent(m_dir.path()));
-    const QByteArray before = fixtures::record("Already here", { "1", "2", "3", "4" }, 412);
-    QVERIFY(fixtures::writeBytes("test.txt", before));
-    QVERIFY(fixtures::writeBytes("src", source));
+    const QByteArray before = record("Already here", { "1", "2", "3", "4" }, 412);
+    QVERIFY(writeFile("test.txt", before));
+    QVERIFY(writeFile("src", source));
     const Run run = runImport(format, "src", "test.txt");
     QCOMPARE(run.out, out);
     QCOMPARE(run.err, err);
@@ -251,7 +251,7 @@ void tst_ExchangeCommands::importReportsAndCounts()
     QVERIFY(fixtures::readSeen("test.txt", &records));
     const QList<Seen> expected = QList<Seen>{ { "Already here", { "1", "2", "3", "4" }, "1" } } + appended;
     QCOMPARE(records, expected);
-    QVERIFY(fixtures::readBytes("test.txt").startsWith(before));
+    QVERIFY(readFile("test.txt").startsWith(before));
 }
 
 void tst_ExchangeCommands::fileNamesKeepTheirPercentSigns_data()
@@ -288,7 +288,7 @@ void tst_ExchangeCommands::importDrawsFreshAnswerCodes()
     QString gift;
     for (int i = 0; i < 40; ++i)
         gift += QString("Q%1 {~a =b ~c ~d}\n\n").arg(i);
-    QVERIFY(fixtures::writeBytes(path("src"), gift.toUtf8()));
+    QVERIFY(writeFile(path("src"), gift.toUtf8()));
     QCOMPARE(runImport(ImportFormat::Gift, path("src"), path("test.txt"), 5).status, 0);
 
     testfile::TestFileReader reader;
@@ -311,7 +311,7 @@ void tst_ExchangeCommands::importAppendsNothingOnAReadError_data()
     QTest::addColumn<QByteArray>("target");
     QTest::addColumn<QString>("err");
 
-    const QByteArray good = fixtures::record("Old", { "1", "2", "3", "4" }, 412);
+    const QByteArray good = record("Old", { "1", "2", "3", "4" }, 412);
     const QByteArray kvtmlCut =
             "<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\">\n<entries>\n"
             "<entry id=\"0\"><translation id=\"0\"><text>a</text></translation><translation id=\"1\"><text>1</text></translation></entry>\n"
@@ -339,28 +339,28 @@ void tst_ExchangeCommands::importAppendsNothingOnAReadError()
     if (source == "folder")
         QVERIFY(QDir().mkdir("src"));
     else if (!source.isEmpty())
-        QVERIFY(fixtures::writeBytes("src", source.toUtf8()));
-    QVERIFY(fixtures::writeBytes("test.txt", target));
+        QVERIFY(writeFile("src", source.toUtf8()));
+    QVERIFY(writeFile("test.txt", target));
     const Run run = runImport(format, "src", "test.txt");
     QCOMPARE(run.err, err);
     QCOMPARE(run.out, QString("test.txt: nothing appended.\n"));
     QCOMPARE(run.status, 1);
-    QCOMPARE(fixtures::readBytes("test.txt"), target);
+    QCOMPARE(readFile("test.txt"), target);
 }
 
 void tst_ExchangeCommands::importAppendsNothingOnAWriteError()
 {
     QVERIFY(QDir::setCurrent(m_dir.path()));
-    QVERIFY(fixtures::writeBytes("src", "Q1 {=a ~b}\n\nQ2 {=c ~d}\n"));
-    const QByteArray before = fixtures::record("Old", { "1", "2", "3", "4" }, 412);
-    QVERIFY(fixtures::writeBytes("test.txt", before));
+    QVERIFY(writeFile("src", "Q1 {=a ~b}\n\nQ2 {=c ~d}\n"));
+    const QByteArray before = record("Old", { "1", "2", "3", "4" }, 412);
+    QVERIFY(writeFile("test.txt", before));
     FullDisk full;
     testfile::ScopedFileSystemCalls scoped(full);
     const Run run = runImport(ImportFormat::Gift, "src", "test.txt");
     QCOMPARE(run.err, QString("test.txt: Disk Full\n"));
     QCOMPARE(run.out, QString("test.txt: nothing appended, 0 skipped.\n"));
     QCOMPARE(run.status, 1);
-    QCOMPARE(fixtures::readBytes("test.txt"), before);
+    QCOMPARE(readFile("test.txt"), before);
 }
 
 void tst_ExchangeCommands::roundTripsThroughFiles_data()
@@ -380,7 +380,7 @@ void tst_ExchangeCommands::roundTripsThroughFiles()
     // The record without a right answer cannot make the trip: Aiken refuses
     // it and GIFT gives it back with no right answer, which import refuses.
     const QByteArray testFile = sampleTestFile().left(sampleTestFile().lastIndexOf("\"No right one\""));
-    QVERIFY(fixtures::writeBytes(path("test.txt"), testFile));
+    QVERIFY(writeFile(path("test.txt"), testFile));
     QCOMPARE(runExport(path("test.txt"), exportFormat, path("exported")).status, 0);
     const Run run = runImport(importFormat, path("exported"), path("new.txt"));
     QCOMPARE(run.err, QString());
@@ -423,8 +423,8 @@ void tst_ExchangeCommands::parsesTheOptions()
     QFETCH(QString, err);
 
     QVERIFY(QDir::setCurrent(m_dir.path()));
-    QVERIFY(fixtures::writeBytes("test.txt", fixtures::record("Q", { "a", "b", "", "" }, 1)));
-    QVERIFY(fixtures::writeBytes("src", "R\nA. c\nB. d\nANSWER: A\n"));
+    QVERIFY(writeFile("test.txt", record("Q", { "a", "b", "", "" }, 1)));
+    QVERIFY(writeFile("src", "R\nA. c\nB. d\nANSWER: A\n"));
     QCommandLineParser parser;
     addExchangeOptions(parser);
     QVERIFY(parser.parse(QStringList{ "brinta" } + arguments));
@@ -462,8 +462,8 @@ void tst_ExchangeCommands::realProgramNeedsNoDisplay()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    QVERIFY(fixtures::writeBytes(path("test.txt"), fixtures::record("Q", { "a", "b", "", "" }, 1)));
-    QVERIFY(fixtures::writeBytes(path("src"), "R {=c ~d}\n\nEssay {}\n"));
+    QVERIFY(writeFile(path("test.txt"), record("Q", { "a", "b", "", "" }, 1)));
+    QVERIFY(writeFile(path("src"), "R {=c ~d}\n\nEssay {}\n"));
     QProcess brinta;
     brinta.setWorkingDirectory(m_dir.path());
     // A display it would try to open is not there.

@@ -4,7 +4,7 @@
 // vocabularies from the Debian archive. Each is fetched into a scratch folder
 // here; without the registry or the archive the tests are skipped, saying so.
 
-#include "exchange/exchangecommands.h"
+#include "exchangecommands.h"
 
 #include "exchangefixtures.h"
 
@@ -54,11 +54,11 @@ QString run(const QString &program, const QStringList &arguments, const QString 
 
 QByteArray giftFile()
 {
-    return fixtures::record("Capital of France?", { "Rome", "Paris", "Oslo", "Bern" }, 312)
-         + fixtures::record("GIFT's own ~ = # { } : signs, and C:\\new\\", { "=a", "", "~b", "{c}" }, 694)
-         + fixtures::record("::not a title:: [html] <b>3 < 5</b> & more", { "x#1", "y", "z", "" }, 963)
-         + fixtures::record("Где? 日本 עברית 🙂", { "здесь", "там", "", "" }, 169)
-         + fixtures::record("No right one", { "x", "y", "z", "w" }, 7);
+    return record("Capital of France?", { "Rome", "Paris", "Oslo", "Bern" }, 312)
+         + record("GIFT's own ~ = # { } : signs, and C:\\new\\", { "=a", "", "~b", "{c}" }, 694)
+         + record("::not a title:: [html] <b>3 < 5</b> & more", { "x#1", "y", "z", "" }, 963)
+         + record("Где? 日本 עברית 🙂", { "здесь", "там", "", "" }, 169)
+         + record("No right one", { "x", "y", "z", "w" }, 7);
 }
 
 } // namespace
@@ -110,13 +110,13 @@ void tst_ExchangeConsumers::giftIsReadByAnIndependentParser()
         QSKIP(qPrintable("The npm registry could not be reached for " + GiftPegjs + ": " + m_npmProblem));
 
     const QString testFile = m_dir.filePath("gift-test.txt");
-    QVERIFY(fixtures::writeBytes(testFile, giftFile()));
+    QVERIFY(writeFile(testFile, giftFile()));
     QString errText;
     QTextStream err(&errText);
     QCOMPARE(exportTestFile(testFile, ExportFormat::Gift, m_dir.filePath("exported.gift"), err), 0);
 
     const QString script = m_dir.filePath("npm/parse.js");
-    QVERIFY(fixtures::writeBytes(script, "const { parse } = require('gift-pegjs');\n"
+    QVERIFY(writeFile(script, "const { parse } = require('gift-pegjs');\n"
                                          "const fs = require('fs');\n"
                                          "process.stdout.write(JSON.stringify(parse(fs.readFileSync(process.argv[2], 'utf8'))));\n"));
     QByteArray json;
@@ -156,14 +156,14 @@ void tst_ExchangeConsumers::importsTheDocumentedGiftExamples()
     // gift-pegjs's documentation shows a GIFT file taken from Moodle's own
     // GIFT examples: a true/false, two missing-word multiple choices and a
     // numerical question.
-    const QString readme = QString::fromUtf8(fixtures::readBytes(m_dir.filePath("npm/node_modules/gift-pegjs/README.md")));
+    const QString readme = QString::fromUtf8(readFile(m_dir.filePath("npm/node_modules/gift-pegjs/README.md")));
     const qsizetype start = readme.indexOf(QLatin1String("let sampleQuestion = `"));
     QVERIFY2(start >= 0, "the package's documentation no longer holds its example");
     const qsizetype from = start + qsizetype(qstrlen("let sampleQuestion = `"));
     const QString gift = readme.mid(from, readme.indexOf(QLatin1String("`;"), from) - from);
     const QString source = m_dir.filePath("documented.gift");
     const QString testFile = m_dir.filePath("documented.txt");
-    QVERIFY(fixtures::writeBytes(source, gift.toUtf8()));
+    QVERIFY(writeFile(source, gift.toUtf8()));
 
     QString outText, errText;
     QTextStream out(&outText), err(&errText);

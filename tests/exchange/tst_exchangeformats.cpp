@@ -1,10 +1,10 @@
-#include "exchange/exportformats.h"
-#include "exchange/importformats.h"
+#include "exportformats.h"
+#include "importformats.h"
 
 #include "exchangefixtures.h"
 
-#include "testfile/errors.h"
-#include "testfile/record.h"
+#include "errors.h"
+#include "record.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -147,17 +147,17 @@ void tst_ExchangeFormats::readsTestFileRecords_data()
     QTest::addColumn<int>("rightIndex");
 
     QTest::addRow("code of response 3")
-            << fixtures::record("Q", { "a", "b", "c", "d" }, 381) << Seen{ "Q", { "a", "b", "c", "d" }, "c" } << 2;
+            << record("Q", { "a", "b", "c", "d" }, 381) << Seen{ "Q", { "a", "b", "c", "d" }, "c" } << 2;
     QTest::addRow("plain number as code")
-            << fixtures::record("Q", { "a", "b", "c", "d" }, 4) << Seen{ "Q", { "a", "b", "c", "d" }, "d" } << 3;
+            << record("Q", { "a", "b", "c", "d" }, 4) << Seen{ "Q", { "a", "b", "c", "d" }, "d" } << 3;
     QTest::addRow("empty responses left out, right one moves up")
-            << fixtures::record("Q", { "", "b", "", "d" }, 694) << Seen{ "Q", { "b", "d" }, "d" } << 1;
+            << record("Q", { "", "b", "", "d" }, 694) << Seen{ "Q", { "b", "d" }, "d" } << 1;
     QTest::addRow("no answer code")
-            << fixtures::record("Q", { "a", "b", "c", "d" }, 5) << Seen{ "Q", { "a", "b", "c", "d" }, "" } << -1;
+            << record("Q", { "a", "b", "c", "d" }, 5) << Seen{ "Q", { "a", "b", "c", "d" }, "" } << -1;
     QTest::addRow("code names an empty response")
-            << fixtures::record("Q", { "a", "b", "", "d" }, 399) << Seen{ "Q", { "a", "b", "d" }, "" } << -1;
+            << record("Q", { "a", "b", "", "d" }, 399) << Seen{ "Q", { "a", "b", "d" }, "" } << -1;
     QTest::addRow("quotes and commas inside")
-            << fixtures::record("say \"hi\", then", { "1,2", "\"", "", "" }, 412)
+            << record("say \"hi\", then", { "1,2", "\"", "", "" }, 412)
             << Seen{ "say \"hi\", then", { "1,2", "\"" }, "1,2" } << 0;
 }
 
@@ -170,7 +170,7 @@ void tst_ExchangeFormats::readsTestFileRecords()
     QTemporaryDir dir;
     const QString path = dir.filePath("test.txt");
     // A first record in front shows the line numbers count six per record.
-    QVERIFY(fixtures::writeBytes(path, fixtures::record("first", { "x", "y", "", "" }, 1) + bytes));
+    QVERIFY(writeFile(path, record("first", { "x", "y", "", "" }, 1) + bytes));
     QList<Question> questions;
     int errorLine = -1;
     QCOMPARE(readTestFileQuestions(path, &questions, &errorLine), 0);

@@ -1,14 +1,14 @@
 #pragma once
 
 // What the fault and bad-input suites share: the program driven through its
-// menus, test files built byte by byte, a snapshot of everything on disk, and
+// menus, a snapshot of everything on disk, and
 // guards that turn a hang or a missing capability into a clear result.
 
 #include "asordinaryuser.h"
 #include "testhelpers.h"
 
-#include "shell/commondialog.h"
-#include "shell/form.h"
+#include "commondialog.h"
+#include "form.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -33,30 +33,6 @@
 namespace faults {
 
 inline const QString Password = QStringLiteral("quindle");
-inline const QString EndMessage =
-        QStringLiteral("End of file has been reached.  Call instructor to see your score.");
-
-// One record with the answer line exactly as given, so a test can put any
-// bytes there.
-inline QByteArray record(const QByteArray &question, const QList<QByteArray> &responses,
-                         const QByteArray &answerLine, const QByteArray &lineEnd = "\r\n")
-{
-    QByteArray bytes = '"' + question + '"' + lineEnd;
-    for (int k = 0; k < 4; ++k)
-        bytes += '"' + responses.value(k) + '"' + lineEnd;
-    return bytes + answerLine + lineEnd;
-}
-
-// `count` records "Q1".."Qn" with correct response 1.
-inline QByteArray numberedRecords(int count)
-{
-    QByteArray bytes;
-    for (int n = 1; n <= count; ++n) {
-        const QByteArray q = "Q" + QByteArray::number(n);
-        bytes += record(q, { q + "a", q + "b", q + "c", q + "d" }, "412");
-    }
-    return bytes;
-}
 
 inline QString countCaption(qint64 count)
 {

@@ -1,8 +1,8 @@
 #include "faultfixtures.h"
 #include "strikingcalls.h"
 
-#include "shell/application.h"
-#include "testfile/writer.h"
+#include "application.h"
+#include "writer.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,8 +1,9 @@
 #include "testfileset.h"
 
-#include "testfile/answercodes.h"
-#include "testfile/errors.h"
-#include "testfile/reader.h"
+#include "answercodes.h"
+#include "errors.h"
+#include "reader.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,16 +16,8 @@ namespace randomuse {
 
 namespace {
 
-QByteArray record(const QByteArray &question, const QList<QByteArray> &responses, int answerField)
-{
-    QByteArray bytes = '"' + question + "\"\r\n";
-    for (int k = 0; k < 4; ++k)
-        bytes += '"' + responses.value(k) + "\"\r\n";
-    return bytes + QByteArray::number(answerField) + "\r\n";
-}
-
 // `count` plain records, their answers spread over all twenty codes.
-QByteArray numberedRecords(int count)
+QByteArray spreadRecords(int count)
 {
     QByteArray bytes;
     for (int n = 1; n <= count; ++n) {
@@ -32,7 +25,7 @@ QByteArray numberedRecords(int count)
         const int response = (n - 1) % 4 + 1;
         const int draw = (n - 1) / 4 % 5 + 1;
         bytes += record(q, { q + " a", q + " b", q + " c", q + " d" },
-                        testfile::answerCode(response, draw));
+                        QByteArray::number(testfile::answerCode(response, draw)));
     }
     return bytes;
 }
@@ -175,8 +168,7 @@ bool TestFileSet::add(const QString &path, const std::optional<QByteArray> &byte
     entry.path = path;
     entry.initial = bytes;
     if (bytes) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size())
+        if (!writeFile(path, *bytes))
             return false;
         qint64 count = 0;
         if (testfile::countRecordsInData(*bytes, &count) == testfile::Err::None)
@@ -189,7 +181,7 @@ bool TestFileSet::add(const QString &path, const std::optional<QByteArray> &byte
 bool TestFileSet::create(const QString &folder)
 {
     const QDir dir(folder);
-    const QByteArray twelve = numberedRecords(12);
+    const QByteArray twelve = spreadRecords(12);
     const QByteArray cutRecord = "\"Question 3\"\r\n\"Question 3 a\"\r\n\"Question 3 b\"\r\n";
 
     // Always the same "binary" bytes, ending on no line end of any kind.
@@ -200,15 +192,15 @@ bool TestFileSet::create(const QString &folder)
     binary.back() = '\0';
 
     const bool written =
-            add(dir.filePath("one.txt"), numberedRecords(1))
+            add(dir.filePath("one.txt"), spreadRecords(1))
             && add(dir.filePath("twelve.txt"), twelve)
             && add(dir.filePath("mixed.txt"), mixedRecords())
-            && add(dir.filePath("full300.txt"), numberedRecords(300))
-            && add(dir.filePath("over301.txt"), numberedRecords(301))
+            && add(dir.filePath("full300.txt"), spreadRecords(300))
+            && add(dir.filePath("over301.txt"), spreadRecords(301))
             && add(dir.filePath("empty.txt"), QByteArray())
             && add(dir.filePath("bom-only.txt"), QByteArrayLiteral("\xEF\xBB\xBF"))
             && add(dir.filePath("new.txt"), std::nullopt)
-            && add(dir.filePath("cut.txt"), numberedRecords(2) + cutRecord)
+            && add(dir.filePath("cut.txt"), spreadRecords(2) + cutRecord)
             && add(dir.filePath("no-last-line-end.txt"), twelve.chopped(2))
             && add(dir.filePath("lone-cr-end.txt"), twelve.chopped(1))
             && add(dir.filePath("blank-line-after.txt"), twelve + "\r\n")

@@ -1,7 +1,7 @@
 #include "testfileset.h"
 #include "testhelpers.h"
 
-#include "testfile/writer.h"
+#include "writer.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

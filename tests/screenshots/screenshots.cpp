@@ -4,7 +4,7 @@
 
 #include "testhelpers.h"
 
-#include "shell/application.h"
+#include "application.h"
 
 #include <QApplication>
 #include <QDir>

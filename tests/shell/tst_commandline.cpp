@@ -1,6 +1,6 @@
 // The real program started with options, with and without a display, in
 // English and in the desktop's language.
-#include "shell/commandline.h"
+#include "commandline.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "scriptedplatform.h"
 #include "testhelpers.h"
 
-#include "shell/form.h"
+#include "form.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 #include "testhelpers.h"
 
-#include "shell/commondialog.h"
-#include "shell/picture.h"
+#include "commondialog.h"
+#include "picture.h"
 
 #include <QDir>
 #include <QMenu>
@@ -230,7 +230,7 @@ void tst_MainWindow::anyFileIsAcceptedSilentlyAndNotHeldOpen()
     p->chooseFile(path);
     QVERIFY(p->platform.boxes.isEmpty());
     QCOMPARE(p->mainWindow.FileName, path);
-    QVERIFY(!QFileInfo::exists(path) == content.isEmpty());
+    QCOMPARE(QFileInfo::exists(path), !content.isEmpty());
 
     const QDir fds(QStringLiteral("/proc/self/fd"));
     for (const QFileInfo &fd : fds.entryInfoList(QDir::Files | QDir::System))

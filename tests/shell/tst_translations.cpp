@@ -2,9 +2,9 @@
 // every caption still fitting the control the design gives it.
 #include "testhelpers.h"
 
-#include "exchange/exchangecommands.h"
-#include "shell/application.h"
-#include "testfile/errors.h"
+#include "application.h"
+#include "errors.h"
+#include "exchangecommands.h"
 
 #include <QAbstractButton>
 #include <QDir>

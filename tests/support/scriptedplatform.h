@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/platformservices.h"
+#include "platformservices.h"
 
 #include <QList>
 #include <QQueue>

@@ -4,7 +4,7 @@
 // the file core's tests and the fault tests through the windows. Qt Core and
 // the file core only.
 
-#include "testfile/writer.h"
+#include "writer.h"
 
 #include <QtGlobal>
 

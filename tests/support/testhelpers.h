@@ -1,10 +1,8 @@
 #pragma once
 
+#include "brintawindows.h"
 #include "scriptedplatform.h"
-
-#include "authoring/frmcreate.h"
-#include "shell/frmbrinta.h"
-#include "taking/frmtest.h"
+#include "testfiles.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -14,16 +12,18 @@
 #include <functional>
 #include <memory>
 
-// The three windows wired together as the program wires them, on a scripted
-// desktop.
-struct Program
+// The scripted desktop, a base of Program so that it is made before the
+// windows that use it and outlives them.
+struct ScriptedDesktop
 {
     ScriptedPlatform platform;
-    frmBrinta mainWindow{ platform };
-    frmTest testWindow{ platform, mainWindow };
-    frmCreate authoringWindow{ platform, mainWindow };
+};
 
-    Program() { mainWindow.setWorkingWindows(&testWindow, &authoringWindow); }
+// The three windows wired together as the program wires them, on a scripted
+// desktop.
+struct Program : ScriptedDesktop, BrintaWindows
+{
+    Program() : BrintaWindows(platform) {}
     ~Program();
 
     // Starts as the program does: the main window shown modeless.
@@ -57,6 +57,6 @@ bool whileModal(const std::function<void()> &opener, const std::function<void()>
 // Processes events until deferred deletions are done.
 void settle();
 
-// Writes `bytes` to `path`; returns false on failure.
-bool writeFile(const QString &path, const QByteArray &bytes);
-QByteArray readFile(const QString &path);
+// What the test window shows once the last question has been answered.
+inline const QString EndMessage =
+        QStringLiteral("End of file has been reached.  Call instructor to see your score.");

@@ -1,6 +1,6 @@
 #pragma once
 
-// Test files and control handles shared by the test window's tests.
+// Control handles shared by the test window's tests.
 
 #include "testhelpers.h"
 
@@ -12,33 +12,6 @@
 #include <QStringList>
 
 namespace taking {
-
-// One six-line record as the program writes it: quoted texts, the answer
-// field in decimal, every line ended by CR LF.
-inline QByteArray record(const QString &question, const QStringList &responses, int answerField)
-{
-    QByteArray bytes;
-    auto line = [&bytes](const QString &text) { bytes += '"' + text.toUtf8() + "\"\r\n"; };
-    line(question);
-    for (int k = 0; k < 4; ++k)
-        line(responses.value(k));
-    bytes += QByteArray::number(answerField) + "\r\n";
-    return bytes;
-}
-
-// `count` records "Q1".."Qn", each with four responses, correct response 1.
-inline QByteArray numberedRecords(int count)
-{
-    QByteArray bytes;
-    for (int n = 1; n <= count; ++n) {
-        const QString q = QStringLiteral("Q%1").arg(n);
-        bytes += record(q, { q + "a", q + "b", q + "c", q + "d" }, 412);
-    }
-    return bytes;
-}
-
-inline const QString EndMessage =
-        QStringLiteral("End of file has been reached.  Call instructor to see your score.");
 
 inline QPushButton *nextButton(Form &w) { return control<QPushButton>(w, "cmdNextQuestion"); }
 inline QPushButton *quitButton(Form &w) { return control<QPushButton>(w, "cmdQuit"); }

@@ -1,4 +1,4 @@
-#include "taking/testlogic.h"
+#include "testlogic.h"
 
 #include <QTest>
 

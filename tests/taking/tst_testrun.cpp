@@ -1,6 +1,6 @@
 #include "takingfixtures.h"
 
-#include "shell/commondialog.h"
+#include "commondialog.h"
 
 #include <QApplication>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 #include "takingfixtures.h"
 
-#include "shell/commondialog.h"
-#include "testfile/writer.h"
+#include "commondialog.h"
+#include "writer.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -90,7 +90,7 @@ static double contrast(const QColor &a, const QColor &b)
 
 void tst_TestWindow::displayOnlyTextIsReadable()
 {
-    openTest(taking::numberedRecords(1), 0.0f);
+    openTest(numberedRecords(1), 0.0f);
     QTest::mouseClick(taking::nextButton(p->testWindow), Qt::LeftButton);
     QPlainTextEdit *question = taking::questionBox(p->testWindow);
     QVERIFY(!question->isEnabled());

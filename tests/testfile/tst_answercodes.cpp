@@ -1,5 +1,5 @@
-#include "testfile/answercodes.h"
-#include "testfile/draw.h"
+#include "answercodes.h"
+#include "draw.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -9,7 +9,7 @@
 
 using namespace testfile;
 
-class TestAnswerCodes : public QObject
+class tst_AnswerCodes : public QObject
 {
     Q_OBJECT
 
@@ -23,14 +23,14 @@ private slots:
     void decode();
 };
 
-void TestAnswerCodes::initTestCase()
+void tst_AnswerCodes::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
 // Every code of the table, each reached through a uniform value, so a
 // swapped column or a changed formula both show up here.
-void TestAnswerCodes::codeTable_data()
+void tst_AnswerCodes::codeTable_data()
 {
     QTest::addColumn<int>("response");
     QTest::addColumn<float>("r");
@@ -60,7 +60,7 @@ void TestAnswerCodes::codeTable_data()
     QTest::addRow("4/5") << 4 << 0.95f << 694;
 }
 
-void TestAnswerCodes::codeTable()
+void tst_AnswerCodes::codeTable()
 {
     QFETCH(int, response);
     QFETCH(float, r);
@@ -71,7 +71,7 @@ void TestAnswerCodes::codeTable()
 
 // The draw is worked in single precision: just below 0.2 the product
 // rounds up to the next column, where double precision would not.
-void TestAnswerCodes::drawBoundaries_data()
+void tst_AnswerCodes::drawBoundaries_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<float>("r");
@@ -104,7 +104,7 @@ void TestAnswerCodes::drawBoundaries_data()
     QTest::addRow("order: NaN held to 1") << 3 << std::numeric_limits<float>::quiet_NaN() << 1;
 }
 
-void TestAnswerCodes::drawBoundaries()
+void tst_AnswerCodes::drawBoundaries()
 {
     QFETCH(int, n);
     QFETCH(float, r);
@@ -113,7 +113,7 @@ void TestAnswerCodes::drawBoundaries()
     QCOMPARE(drawOneTo(n, r), draw);
 }
 
-void TestAnswerCodes::decode_data()
+void tst_AnswerCodes::decode_data()
 {
     QTest::addColumn<int>("field");
     QTest::addColumn<int>("decoded");
@@ -134,7 +134,7 @@ void TestAnswerCodes::decode_data()
         QTest::addRow("other %d", other) << other << other;
 }
 
-void TestAnswerCodes::decode()
+void tst_AnswerCodes::decode()
 {
     QFETCH(int, field);
     QFETCH(int, decoded);
@@ -142,5 +142,5 @@ void TestAnswerCodes::decode()
     QCOMPARE(int(decodeAnswer(qint16(field))), decoded);
 }
 
-QTEST_GUILESS_MAIN(TestAnswerCodes)
+QTEST_GUILESS_MAIN(tst_AnswerCodes)
 #include "tst_answercodes.moc"

@@ -1,4 +1,4 @@
-#include "testfile/errors.h"
+#include "errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,7 @@
 
 using namespace testfile;
 
-class TestFileErrors : public QObject
+class tst_FileErrors : public QObject
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestFileErrors::initTestCase()
+void tst_FileErrors::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
@@ -33,7 +33,7 @@ void TestFileErrors::initTestCase()
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
-void TestFileErrors::message_data()
+void tst_FileErrors::message_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("message");
@@ -70,7 +70,7 @@ void TestFileErrors::message_data()
     QTest::addRow("wraps onto 53") << 65536 + 53 << "File not Found";
 }
 
-void TestFileErrors::message()
+void tst_FileErrors::message()
 {
     QFETCH(int, number);
     QFETCH(QString, message);
@@ -78,7 +78,7 @@ void TestFileErrors::message()
     QCOMPARE(fileErrorMessage(number), message);
 }
 
-void TestFileErrors::fromErrno_data()
+void tst_FileErrors::fromErrno_data()
 {
     QTest::addColumn<int>("errnoValue");
     QTest::addColumn<QString>("path"); // relative to the test folder; empty for none
@@ -102,7 +102,7 @@ void TestFileErrors::fromErrno_data()
     QTest::addRow("stale 0") << 0 << "" << Err::PathFileAccessError;
 }
 
-void TestFileErrors::fromErrno()
+void tst_FileErrors::fromErrno()
 {
     QFETCH(int, errnoValue);
     QFETCH(QString, path);
@@ -112,5 +112,5 @@ void TestFileErrors::fromErrno()
     QCOMPARE(errorFromErrno(errnoValue, fullPath), number);
 }
 
-QTEST_GUILESS_MAIN(TestFileErrors)
+QTEST_GUILESS_MAIN(tst_FileErrors)
 #include "tst_fileerrors.moc"

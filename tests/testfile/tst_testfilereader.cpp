@@ -1,13 +1,13 @@
-#include "testfile/answercodes.h"
-#include "testfile/errors.h"
-#include "testfile/inputfile.h"
-#include "testfile/linescanner.h"
-#include "testfile/reader.h"
-#include "testfile/recordcounter.h"
-#include "testfile/writer.h"
+#include "answercodes.h"
+#include "errors.h"
+#include "inputfile.h"
+#include "linescanner.h"
+#include "reader.h"
+#include "recordcounter.h"
+#include "writer.h"
 
 #include "asordinaryuser.h"
-#include "testfilefixtures.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +82,7 @@ ReadResult readUpTo(TestFileReader &reader, int capacity)
 
 } // namespace
 
-class TestTestFileReader : public QObject
+class tst_TestFileReader : public QObject
 {
     Q_OBJECT
 
@@ -118,28 +118,28 @@ private:
     int m_fifoWriter = -1;
 };
 
-void TestTestFileReader::initTestCase()
+void tst_TestFileReader::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
 }
 
-void TestTestFileReader::cleanupTestCase()
+void tst_TestFileReader::cleanupTestCase()
 {
     if (m_fifoWriter >= 0)
         ::close(m_fifoWriter);
 }
 
-QString TestTestFileReader::writeFixture(const QString &name, const QByteArray &bytes)
+QString tst_TestFileReader::writeFixture(const QString &name, const QByteArray &bytes)
 {
     const QString path = m_dir.filePath(name);
-    if (!fixtures::writeBytes(path, bytes))
+    if (!writeFile(path, bytes))
         qFatal("cannot write fixture %s", qPrintable(path));
     return path;
 }
 
 // Whole files in, records out; the fast count must agree with every row.
-void TestTestFileReader::readRecords_data()
+void tst_TestFileReader::readRecords_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
@@ -184,7 +184,7 @@ void TestTestFileReader::readRecords_data()
         << Example + fiveLines("\"q\"") + "99999\r\n" << ExampleLines << QList<int>{ 381 } << 6;
 }
 
-void TestTestFileReader::readRecords()
+void tst_TestFileReader::readRecords()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
@@ -216,7 +216,7 @@ void TestTestFileReader::readRecords()
 // Each limit at exactly its size and one byte over, with every kind of line
 // end, for the reader, the counter and the counter in pieces alike: the
 // same records and the same error at the same record.
-void TestTestFileReader::lineLimits_data()
+void tst_TestFileReader::lineLimits_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("records");
@@ -265,7 +265,7 @@ void TestTestFileReader::lineLimits_data()
         << Example + QByteArray(text + 1, ' ') + "\r\n" + rest << 1 << 59 << 5;
 }
 
-void TestTestFileReader::lineLimits()
+void tst_TestFileReader::lineLimits()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, records);
@@ -322,7 +322,7 @@ static QByteArray lineEndingAt(qint64 endOffset, int lineIndex, const QByteArray
 
 // The reader takes the file through one buffer: a line, and a CR LF, cut by
 // the buffer's end must read as if whole.
-void TestTestFileReader::bufferBoundaries_data()
+void tst_TestFileReader::bufferBoundaries_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QList<int>>("fields");
@@ -344,7 +344,7 @@ void TestTestFileReader::bufferBoundaries_data()
     }
 }
 
-void TestTestFileReader::bufferBoundaries()
+void tst_TestFileReader::bufferBoundaries()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QList<int>, fields);
@@ -374,7 +374,7 @@ void TestTestFileReader::bufferBoundaries()
 // file is read no further than one buffer past the record or the byte that
 // decides, however much follows. The tail is a sparse hole of NUL bytes,
 // one line without an end.
-void TestTestFileReader::readingStopsEarly_data()
+void tst_TestFileReader::readingStopsEarly_data()
 {
     QTest::addColumn<QByteArray>("head");
     QTest::addColumn<int>("records");
@@ -403,7 +403,7 @@ void TestTestFileReader::readingStopsEarly_data()
         << 1 << answerStart + MaxAnswerLineBytes + 1;
 }
 
-void TestTestFileReader::readingStopsEarly()
+void tst_TestFileReader::readingStopsEarly()
 {
     QFETCH(QByteArray, head);
     QFETCH(int, records);
@@ -438,7 +438,7 @@ void TestTestFileReader::readingStopsEarly()
 
 // The count stops with an overflow at the record past 32767, the question
 // number the authoring window can still go on from, whatever follows.
-void TestTestFileReader::countIsSixteenBits_data()
+void tst_TestFileReader::countIsSixteenBits_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<qint64>("tail");
@@ -455,7 +455,7 @@ void TestTestFileReader::countIsSixteenBits_data()
         << largest + smallest << qint64(50 * 1024 * 1024) << 6;
 }
 
-void TestTestFileReader::countIsSixteenBits()
+void tst_TestFileReader::countIsSixteenBits()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(qint64, tail);
@@ -476,7 +476,7 @@ void TestTestFileReader::countIsSixteenBits()
     QCOMPARE_LE(file.bytesRead(), qint64(bytes.size()) + detail::CountPieceSize);
 }
 
-void TestTestFileReader::answerField_data()
+void tst_TestFileReader::answerField_data()
 {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<int>("value");
@@ -520,7 +520,7 @@ void TestTestFileReader::answerField_data()
     QTest::addRow("exponent") << QByteArray("1e3") << 0 << 13;
 }
 
-void TestTestFileReader::answerField()
+void tst_TestFileReader::answerField()
 {
     QFETCH(QByteArray, line);
     QFETCH(int, value);
@@ -536,7 +536,7 @@ void TestTestFileReader::answerField()
 
 // Each line is UTF-8 when it is valid UTF-8, else Windows-1252: the second
 // line of every fixture is UTF-8 and must stay so whatever the first is.
-void TestTestFileReader::lineEncoding_data()
+void tst_TestFileReader::lineEncoding_data()
 {
     QTest::addColumn<QByteArray>("questionBytes");
     QTest::addColumn<QString>("questionLine");
@@ -558,7 +558,7 @@ void TestTestFileReader::lineEncoding_data()
         << QByteArray("\"\xEF\xBB\xBFx\"") << QStringLiteral("\"\uFEFFx\"");
 }
 
-void TestTestFileReader::lineEncoding()
+void tst_TestFileReader::lineEncoding()
 {
     QFETCH(QByteArray, questionBytes);
     QFETCH(QString, questionLine);
@@ -575,7 +575,7 @@ void TestTestFileReader::lineEncoding()
 // The test window refuses what is no test file before reading a byte; the
 // count, which has no size limit, refuses the same kinds of file and reads
 // a large one only as far as its first line.
-void TestTestFileReader::openErrors_data()
+void tst_TestFileReader::openErrors_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("error");
@@ -617,7 +617,7 @@ void TestTestFileReader::openErrors_data()
     QTest::addRow("empty name") << QString() << 64 << 64;
 }
 
-void TestTestFileReader::openErrors()
+void tst_TestFileReader::openErrors()
 {
     QFETCH(QString, path);
     QFETCH(int, error);
@@ -632,7 +632,7 @@ void TestTestFileReader::openErrors()
     QCOMPARE(count, qint64(0));
 }
 
-void TestTestFileReader::permissionDenied_data()
+void tst_TestFileReader::permissionDenied_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("lockedPath");
@@ -647,7 +647,7 @@ void TestTestFileReader::permissionDenied_data()
     QTest::addRow("folder without search permission") << closed + "/inside.txt" << closed << 0600;
 }
 
-void TestTestFileReader::permissionDenied()
+void tst_TestFileReader::permissionDenied()
 {
     QFETCH(QString, path);
     QFETCH(QString, lockedPath);
@@ -672,7 +672,7 @@ void TestTestFileReader::permissionDenied()
     QCOMPARE(countError, 70);
 }
 
-void TestTestFileReader::load300Records()
+void tst_TestFileReader::load300Records()
 {
     QByteArray bytes;
     for (int i = 0; i < 300; ++i) {
@@ -701,7 +701,7 @@ void TestTestFileReader::load300Records()
     QCOMPARE(count, qint64(300));
 }
 
-void TestTestFileReader::textOfLine_data()
+void tst_TestFileReader::textOfLine_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("text");
@@ -722,7 +722,7 @@ void TestTestFileReader::textOfLine_data()
     QTest::addRow("one code point, two units") << QStringLiteral("\U0001F600") << QString() << 5;
 }
 
-void TestTestFileReader::textOfLine()
+void tst_TestFileReader::textOfLine()
 {
     QFETCH(QString, line);
     QFETCH(QString, text);
@@ -733,5 +733,5 @@ void TestTestFileReader::textOfLine()
     QCOMPARE(shown, text);
 }
 
-QTEST_GUILESS_MAIN(TestTestFileReader)
+QTEST_GUILESS_MAIN(tst_TestFileReader)
 #include "tst_testfilereader.moc"

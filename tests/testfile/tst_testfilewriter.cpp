@@ -1,10 +1,10 @@
-#include "testfile/errors.h"
-#include "testfile/reader.h"
-#include "testfile/writer.h"
+#include "errors.h"
+#include "reader.h"
+#include "writer.h"
 
 #include "asordinaryuser.h"
 #include "strikingcalls.h"
-#include "testfilefixtures.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,7 +44,7 @@ bool exists(const QString &path)
 
 } // namespace
 
-class TestTestFileWriter : public QObject
+class tst_TestFileWriter : public QObject
 {
     Q_OBJECT
 
@@ -81,18 +81,18 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestTestFileWriter::initTestCase()
+void tst_TestFileWriter::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void TestTestFileWriter::init()
+void tst_TestFileWriter::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-void TestTestFileWriter::encode_data()
+void tst_TestFileWriter::encode_data()
 {
     QTest::addColumn<QString>("question");
     QTest::addColumn<QStringList>("responses");
@@ -111,7 +111,7 @@ void TestTestFileWriter::encode_data()
         << 694 << QByteArray("\"a b\"\r\n\"c d\"\r\n\"e f\"\r\n\"g h i\"\r\n\"j k  l\"\r\n694\r\n");
 }
 
-void TestTestFileWriter::encode()
+void tst_TestFileWriter::encode()
 {
     QFETCH(QString, question);
     QFETCH(QStringList, responses);
@@ -122,7 +122,7 @@ void TestTestFileWriter::encode()
 }
 
 // Saved through the real writer, read back through the real reader.
-void TestTestFileWriter::roundTrip_data()
+void tst_TestFileWriter::roundTrip_data()
 {
     QTest::addColumn<QStringList>("texts");  // question, then four responses
     QTest::addColumn<QStringList>("shown");  // what the reader gives back
@@ -139,7 +139,7 @@ void TestTestFileWriter::roundTrip_data()
         << QStringList{ "one two", "a b", "c d", "e f", "g h i" } << 232;
 }
 
-void TestTestFileWriter::roundTrip()
+void tst_TestFileWriter::roundTrip()
 {
     QFETCH(QStringList, texts);
     QFETCH(QStringList, shown);
@@ -150,7 +150,7 @@ void TestTestFileWriter::roundTrip()
         QCOMPARE(appendRecord(path, texts.at(0), texts.mid(1), qint16(code)), 0);
 
     // Six lines per record, each ended by CR LF, the last included.
-    const QByteArray bytes = fixtures::readBytes(path);
+    const QByteArray bytes = readFile(path);
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count("\r\n"), 12);
     QCOMPARE(bytes.count('\r'), 12);
@@ -177,7 +177,7 @@ void TestTestFileWriter::roundTrip()
     QVERIFY(reader.atEnd());
 }
 
-void TestTestFileWriter::appendCompletesLastLine_data()
+void tst_TestFileWriter::appendCompletesLastLine_data()
 {
     QTest::addColumn<bool>("present");
     QTest::addColumn<QByteArray>("before");
@@ -198,7 +198,7 @@ void TestTestFileWriter::appendCompletesLastLine_data()
         << true << QByteArray("\xEF\xBB\xBF") << "\xEF\xBB\xBF" + record << 1;
 }
 
-void TestTestFileWriter::appendCompletesLastLine()
+void tst_TestFileWriter::appendCompletesLastLine()
 {
     QFETCH(bool, present);
     QFETCH(QByteArray, before);
@@ -207,16 +207,16 @@ void TestTestFileWriter::appendCompletesLastLine()
 
     const QString path = m_dir->filePath("append.txt");
     if (present)
-        QVERIFY(fixtures::writeBytes(path, before));
+        QVERIFY(writeFile(path, before));
 
     QCOMPARE(appendRecord(path, "q", { "1", "2", "3", "4" }, 204), 0);
-    QCOMPARE(fixtures::readBytes(path), after);
+    QCOMPARE(readFile(path), after);
     qint64 count = 0;
     QCOMPARE(countRecords(path, &count), 0);
     QCOMPARE(count, qint64(records));
 }
 
-void TestTestFileWriter::appendErrors_data()
+void tst_TestFileWriter::appendErrors_data()
 {
     QTest::addColumn<QString>("name"); // inside the test folder
     QTest::addColumn<int>("responseCount");
@@ -238,21 +238,21 @@ void TestTestFileWriter::appendErrors_data()
     QTest::addRow("five responses") << "new.txt" << 5 << 5;
 }
 
-void TestTestFileWriter::appendErrors()
+void tst_TestFileWriter::appendErrors()
 {
     QFETCH(QString, name);
     QFETCH(int, responseCount);
     QFETCH(int, error);
 
     QDir dir(m_dir->path());
-    QVERIFY(fixtures::writeBytes(dir.filePath("plain.txt"), Example));
+    QVERIFY(writeFile(dir.filePath("plain.txt"), Example));
     QVERIFY(dir.mkdir("folder"));
     QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600), 0);
     QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo-read")).constData(), 0600), 0);
-    const fixtures::FileDescriptorGuard reader(
+    const FileDescriptorGuard reader(
         ::open(QFile::encodeName(dir.filePath("fifo-read")).constData(), O_RDONLY | O_NONBLOCK));
     const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const fixtures::FileDescriptorGuard socketGuard(socketFd);
+    const FileDescriptorGuard socketGuard(socketFd);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray socketPath = QFile::encodeName(dir.filePath("socket"));
@@ -268,10 +268,10 @@ void TestTestFileWriter::appendErrors()
     const QStringList responses = QStringList{ "1", "2", "3", "4", "5" }.mid(0, responseCount);
     QCOMPARE(appendRecord(dir.filePath(name), "q", responses, 412), error);
     QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
-    QCOMPARE(fixtures::readBytes(dir.filePath("plain.txt")), Example);
+    QCOMPARE(readFile(dir.filePath("plain.txt")), Example);
 }
 
-void TestTestFileWriter::permissionDenied_data()
+void tst_TestFileWriter::permissionDenied_data()
 {
     QTest::addColumn<bool>("present");
     QTest::addColumn<int>("folderMode");
@@ -283,7 +283,7 @@ void TestTestFileWriter::permissionDenied_data()
     QTest::addRow("new file in read-only folder") << false << 0500 << 0;
 }
 
-void TestTestFileWriter::permissionDenied()
+void tst_TestFileWriter::permissionDenied()
 {
     QFETCH(bool, present);
     QFETCH(int, folderMode);
@@ -293,7 +293,7 @@ void TestTestFileWriter::permissionDenied()
     const QString folder = m_dir->filePath("locked");
     const QString path = folder + "/test.txt";
     if (present) {
-        QVERIFY(fixtures::writeBytes(path, Example));
+        QVERIFY(writeFile(path, Example));
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)), 0);
     }
     QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
@@ -311,10 +311,10 @@ void TestTestFileWriter::permissionDenied()
     QCOMPARE(error, 70);
     QCOMPARE(exists(path), present);
     if (present)
-        QCOMPARE(fixtures::readBytes(path), Example);
+        QCOMPARE(readFile(path), Example);
 }
 
-void TestTestFileWriter::linkToMissingFile_data()
+void tst_TestFileWriter::linkToMissingFile_data()
 {
     QTest::addColumn<QStringList>("links"); // each pointing at the next, the last at `target`
     QTest::addColumn<QString>("target");
@@ -328,7 +328,7 @@ void TestTestFileWriter::linkToMissingFile_data()
 
 // Saving through a link behaves as saving to the file it names: a missing
 // file is created there, and the links stay links.
-void TestTestFileWriter::linkToMissingFile()
+void tst_TestFileWriter::linkToMissingFile()
 {
     QFETCH(QStringList, links);
     QFETCH(QString, target);
@@ -337,17 +337,17 @@ void TestTestFileWriter::linkToMissingFile()
     QDir dir(m_dir->path());
     QVERIFY(dir.mkdir("sub"));
     if (present)
-        QVERIFY(fixtures::writeBytes(dir.filePath(target), Example));
+        QVERIFY(writeFile(dir.filePath(target), Example));
     for (qsizetype i = 0; i < links.size(); ++i)
         QVERIFY(QFile::link(i + 1 < links.size() ? links.at(i + 1) : target, dir.filePath(links.at(i))));
 
     QCOMPARE(appendRecord(dir.filePath(links.first()), "abc", ExampleResponses, 381), 0);
-    QCOMPARE(fixtures::readBytes(dir.filePath(target)), (present ? Example : QByteArray()) + Example);
+    QCOMPARE(readFile(dir.filePath(target)), (present ? Example : QByteArray()) + Example);
     for (const QString &link : links)
         QVERIFY(QFileInfo(dir.filePath(link)).isSymbolicLink());
 }
 
-void TestTestFileWriter::failedSaveThroughLinkRemovesOnlyTheNewFile()
+void tst_TestFileWriter::failedSaveThroughLinkRemovesOnlyTheNewFile()
 {
     QDir dir(m_dir->path());
     QVERIFY(QFile::link("target.txt", dir.filePath("link")));
@@ -363,10 +363,10 @@ void TestTestFileWriter::failedSaveThroughLinkRemovesOnlyTheNewFile()
 // A real short write: the file size limit lets a few bytes of the record
 // through and then refuses the rest. The limit is per process, so the save
 // runs in a child.
-void TestTestFileWriter::fileSizeLimitLeavesFileUnchanged()
+void tst_TestFileWriter::fileSizeLimitLeavesFileUnchanged()
 {
     const QString path = m_dir->filePath("limited.txt");
-    QVERIFY(fixtures::writeBytes(path, Example));
+    QVERIFY(writeFile(path, Example));
 
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
@@ -383,10 +383,10 @@ void TestTestFileWriter::fileSizeLimitLeavesFileUnchanged()
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 61);
-    QCOMPARE(fixtures::readBytes(path), Example);
+    QCOMPARE(readFile(path), Example);
 }
 
-void TestTestFileWriter::failingCallLeavesFileUnchanged_data()
+void tst_TestFileWriter::failingCallLeavesFileUnchanged_data()
 {
     QTest::addColumn<bool>("present");
     QTest::addColumn<QByteArray>("before");
@@ -405,7 +405,7 @@ void TestTestFileWriter::failingCallLeavesFileUnchanged_data()
 
 // Fails each system call of a save in turn until the save gets through:
 // after every failure the file must be exactly as before.
-void TestTestFileWriter::failingCallLeavesFileUnchanged()
+void tst_TestFileWriter::failingCallLeavesFileUnchanged()
 {
     QFETCH(bool, present);
     QFETCH(QByteArray, before);
@@ -420,7 +420,7 @@ void TestTestFileWriter::failingCallLeavesFileUnchanged()
     for (int failAt = 1;; ++failAt) {
         QFile::remove(path);
         if (present)
-            QVERIFY(fixtures::writeBytes(path, before));
+            QVERIFY(writeFile(path, before));
 
         // Taking the mark away after a save is the one call whose failure
         // does no harm (the mark then names the file's own length).
@@ -435,7 +435,7 @@ void TestTestFileWriter::failingCallLeavesFileUnchanged()
         ++failures;
         QCOMPARE(result, error);
         QCOMPARE(exists(path), present);
-        QCOMPARE(fixtures::readBytes(path), before);
+        QCOMPARE(readFile(path), before);
         QVERIFY2(failAt < 1000, "the save never got through");
     }
     // An existing file: one open; fstat to check its kind, again under the
@@ -448,14 +448,14 @@ void TestTestFileWriter::failingCallLeavesFileUnchanged()
     const int expected = present ? 1 + 3 + 1 + 2 + (before.isEmpty() ? 0 : 1) + writes + 1
                                  : 2 + 3 + 1 + 2 + writes + 1 + 2;
     QCOMPARE(failures, expected);
-    QCOMPARE(fixtures::readBytes(path), before + lineEnd + record);
+    QCOMPARE(readFile(path), before + lineEnd + record);
 }
 
 // When a save fails and cannot be undone, the file ends in part of its
 // records and the save says so (59); the next save mends that first, by
 // cutting those bytes away or, where the file cannot be cut, completing
 // them, and never appends after them.
-void TestTestFileWriter::failedUndo_data()
+void tst_TestFileWriter::failedUndo_data()
 {
     QTest::addColumn<bool>("present");
     QTest::addColumn<QByteArray>("before");
@@ -506,7 +506,7 @@ void TestTestFileWriter::failedUndo_data()
         << 0u << 0 << second;
 }
 
-void TestTestFileWriter::failedUndo()
+void tst_TestFileWriter::failedUndo()
 {
     QFETCH(bool, present);
     QFETCH(QByteArray, before);
@@ -523,7 +523,7 @@ void TestTestFileWriter::failedUndo()
 
     const QString path = m_dir->filePath("undo.txt");
     if (present)
-        QVERIFY(fixtures::writeBytes(path, before));
+        QVERIFY(writeFile(path, before));
     {
         StrikingCalls calls(struckKind, strikeAt, EIO, size_t(chunk));
         calls.keepFailing = keepFailing;
@@ -532,19 +532,19 @@ void TestTestFileWriter::failedUndo()
         QCOMPARE(appendRecord(path, "abc", ExampleResponses, 381), firstResult);
         QVERIFY(calls.struck);
     }
-    QCOMPARE(fixtures::readBytes(path), firstAfter);
+    QCOMPARE(readFile(path), firstAfter);
     {
         StrikingCalls calls(0, 0, 0);
         calls.broken = brokenLater;
         const ScopedFileSystemCalls seam(calls);
         QCOMPARE(appendRecord(path, "second", ExampleResponses, 204), secondResult);
     }
-    QCOMPARE(fixtures::readBytes(path), secondAfter);
+    QCOMPARE(readFile(path), secondAfter);
 }
 
 // What a save killed half way leaves (its first bytes and its mark), as
 // the next save, in any process, finds it.
-void TestTestFileWriter::leftOverFromAKilledSave_data()
+void tst_TestFileWriter::leftOverFromAKilledSave_data()
 {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("mark");
@@ -569,27 +569,27 @@ void TestTestFileWriter::leftOverFromAKilledSave_data()
         << half << span(Example.size() + second.size(), Example.size()) << half + "\r\n" + Example;
 }
 
-void TestTestFileWriter::leftOverFromAKilledSave()
+void tst_TestFileWriter::leftOverFromAKilledSave()
 {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, mark);
     QFETCH(QByteArray, after);
 
     const QString path = m_dir->filePath("killed.txt");
-    QVERIFY(fixtures::writeBytes(path, before));
+    QVERIFY(writeFile(path, before));
     const QByteArray native = QFile::encodeName(path);
     if (!mark.isEmpty()
         && ::setxattr(native.constData(), SaveUnderWayAttribute, mark.constData(), size_t(mark.size()), 0) != 0)
         QSKIP("this file system keeps no extended attributes");
 
     QCOMPARE(appendRecord(path, "abc", ExampleResponses, 381), 0);
-    QCOMPARE(fixtures::readBytes(path), after);
+    QCOMPARE(readFile(path), after);
     char value[64];
     QCOMPARE(::getxattr(native.constData(), SaveUnderWayAttribute, value, sizeof value), ssize_t(-1));
     QCOMPARE(errno, ENODATA);
 }
 
-void TestTestFileWriter::manyRecordsAllOrNothing_data()
+void tst_TestFileWriter::manyRecordsAllOrNothing_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("strikeAt"); // the write that fails; 0 for none
@@ -603,7 +603,7 @@ void TestTestFileWriter::manyRecordsAllOrNothing_data()
     QTest::addRow("no records") << 0 << 0 << -1 << 0 << 0;
 }
 
-void TestTestFileWriter::manyRecordsAllOrNothing()
+void tst_TestFileWriter::manyRecordsAllOrNothing()
 {
     QFETCH(int, count);
     QFETCH(int, strikeAt);
@@ -612,7 +612,7 @@ void TestTestFileWriter::manyRecordsAllOrNothing()
     QFETCH(int, writes);
 
     const QString path = m_dir->filePath("many.txt");
-    QVERIFY(fixtures::writeBytes(path, Example.chopped(2)));
+    QVERIFY(writeFile(path, Example.chopped(2)));
     QList<NewRecord> records;
     QByteArray expected = Example;
     for (int i = 0; i < count; ++i) {
@@ -627,7 +627,7 @@ void TestTestFileWriter::manyRecordsAllOrNothing()
         QCOMPARE(appendRecords(path, records), result);
     }
     QCOMPARE(calls.calls, writes);
-    QCOMPARE(fixtures::readBytes(path), result == 0 && count > 0 ? expected : Example.chopped(2));
+    QCOMPARE(readFile(path), result == 0 && count > 0 ? expected : Example.chopped(2));
 }
 
 namespace {
@@ -719,12 +719,12 @@ int exitCodeOf(pid_t child)
 // Another program's save waits for the lock while this one writes; when
 // this one fails, it cuts away its own bytes only, and the other record
 // lands whole after the old ones.
-void TestTestFileWriter::failedSaveKeepsAnotherWritersRecord()
+void tst_TestFileWriter::failedSaveKeepsAnotherWritersRecord()
 {
     if (!QFile::exists("/proc/locks"))
         QSKIP("no /proc/locks to see a save wait for the lock");
     const QString path = m_dir->filePath("shared.txt");
-    QVERIFY(fixtures::writeBytes(path, Example));
+    QVERIFY(writeFile(path, Example));
     struct stat st;
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
 
@@ -744,12 +744,12 @@ void TestTestFileWriter::failedSaveKeepsAnotherWritersRecord()
     QVERIFY(other > 0);
     QCOMPARE(exitCodeOf(other), 0);
     QVERIFY2(waited, "the other save did not wait for the lock");
-    QCOMPARE(fixtures::readBytes(path), Example + encodeRecord("other", ExampleResponses, 381));
+    QCOMPARE(readFile(path), Example + encodeRecord("other", ExampleResponses, 381));
 }
 
 // Two processes, 500 saves each, into one file: 1000 whole records, each
 // process's in the order it saved them.
-void TestTestFileWriter::twoProcessesSaveTogether()
+void tst_TestFileWriter::twoProcessesSaveTogether()
 {
     const QString path = m_dir->filePath("together.txt");
     constexpr int Saves = 500;
@@ -769,7 +769,7 @@ void TestTestFileWriter::twoProcessesSaveTogether()
     QCOMPARE(exitCodeOf(a), 0);
     QCOMPARE(exitCodeOf(b), 0);
 
-    const QByteArray bytes = fixtures::readBytes(path);
+    const QByteArray bytes = readFile(path);
     QCOMPARE(wholeRecordsAfter(bytes, QByteArray(), QStringLiteral("[AB]\\d+")), qsizetype(2 * Saves));
     int next[2] = { 0, 0 };
     const QRegularExpression question(QStringLiteral("^\"([AB])(\\d+)\"\r$"), QRegularExpression::MultilineOption);
@@ -788,11 +788,11 @@ void TestTestFileWriter::twoProcessesSaveTogether()
 
 // A child saves in a loop and is killed at a random moment, over and over:
 // after every kill the file is its old bytes followed by whole records.
-void TestTestFileWriter::killedWhileSaving()
+void tst_TestFileWriter::killedWhileSaving()
 {
     const QString path = m_dir->filePath("killed.txt");
     const QByteArray old = Example.chopped(2); // the first save also ends its last line
-    QVERIFY(fixtures::writeBytes(path, old));
+    QVERIFY(writeFile(path, old));
     QRandomGenerator random(20261213); // the same moments on every run
     const QString pattern = QStringLiteral("K\\d+-\\d+x*");
     int kills = 0;
@@ -819,7 +819,7 @@ void TestTestFileWriter::killedWhileSaving()
         // A kill may end the write between two pages; then the save's mark
         // names the bytes the next save will cut away, and everything
         // before them is whole.
-        QByteArray bytes = fixtures::readBytes(path);
+        QByteArray bytes = readFile(path);
         const SaveUnderWay mark = saveUnderWayOf(path);
         if (mark.from >= 0 && bytes.size() > mark.from && bytes.size() < mark.to) {
             ++interrupted;
@@ -833,7 +833,7 @@ void TestTestFileWriter::killedWhileSaving()
     }
     // One more save mends whatever the last kill left.
     QCOMPARE(appendRecord(path, "K999-0", ExampleResponses, 381), 0);
-    const QByteArray last = fixtures::readBytes(path);
+    const QByteArray last = readFile(path);
     QVERIFY2(wholeRecordsAfter(last, old + "\r\n", pattern) > records,
              qPrintable(QString::fromLatin1(last.right(400).toPercentEncoding())));
     qDebug("%d kills, %d of them in the middle of a write; %lld records", kills, interrupted,
@@ -844,5 +844,5 @@ void TestTestFileWriter::killedWhileSaving()
     QVERIFY2(records >= kills / 10, "the child hardly ever saved before it was killed");
 }
 
-QTEST_GUILESS_MAIN(TestTestFileWriter)
+QTEST_GUILESS_MAIN(tst_TestFileWriter)
 #include "tst_testfilewriter.moc"
