@@ -35,7 +35,7 @@ export QT_QPA_PLATFORM=xcb
 # user's own out of reach all the same.
 home="$(mktemp -d)"
 trap 'cat "$home/errors" >&2 2>/dev/null; rm -rf "$home"' EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/.config"
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home"
 
 probe() { "$build/bench/startup_probe" "$@" 2>>"$home/errors"; }
 programs=(bare floor brinta)

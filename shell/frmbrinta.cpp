@@ -5,6 +5,7 @@
 #include "platformservices.h"
 #include "ui_frmBrinta.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QMenuBar>
 
@@ -34,7 +35,10 @@ QWidget *frmBrinta::createControls()
     // file name at every load.
     m_commonDialog = new CommonDialog(platform(), mainWindow);
     m_commonDialog->setObjectName(QStringLiteral("CommonDialog1"));
-    mainWindow->setWindowIcon(designIcon(QStringLiteral("lightbulb")));
+    // The program's icon: the application already carries it, decoded once
+    // (a window without an icon of its own shows the application's).
+    if (QApplication::windowIcon().isNull())
+        mainWindow->setWindowIcon(designIcon(QStringLiteral("lightbulb")));
     mainWindow->resize(ClientArea.width(),
                        ClientArea.height() + mainWindow->menuBar()->sizeHint().height());
     return w;

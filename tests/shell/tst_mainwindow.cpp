@@ -1,11 +1,14 @@
 #include "testhelpers.h"
 
+#include "application.h"
 #include "commondialog.h"
 #include "picture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -22,6 +25,8 @@ private slots:
 
     void startsWithWorkingEntriesDisabled();
     void menuBarHoldsFileMenuAndThreeCommands();
+    void showsTheProgramIcon_data();
+    void showsTheProgramIcon();
     void pictureSitsTopLeftAtItsOwnSize();
     void pictureIsSharpAtEachScale_data();
     void pictureIsSharpAtEachScale();
@@ -105,6 +110,39 @@ void tst_MainWindow::menuBarHoldsFileMenuAndThreeCommands()
     QCOMPARE(fileMenu->actions().constFirst()->text(), QStringLiteral("&Open File"));
     for (QAction *a : w->findChildren<QAction *>())
         QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+}
+
+void tst_MainWindow::showsTheProgramIcon_data()
+{
+    QTest::addColumn<bool>("applicationIcon");
+    // The program sets the application's icon before the window is made;
+    // a window made without it must still carry the icon itself.
+    QTest::addRow("the application's") << true;
+    QTest::addRow("its own") << false;
+}
+
+void tst_MainWindow::showsTheProgramIcon()
+{
+    QFETCH(bool, applicationIcon);
+    p.reset();
+    const auto restore = qScopeGuard([] { QApplication::setWindowIcon(QIcon()); });
+    if (applicationIcon)
+        QApplication::setWindowIcon(designIcon(QStringLiteral("lightbulb")));
+    p = std::make_unique<Program>();
+    p->start();
+
+    // At each scale the rendering made for it, so title bars and task
+    // switchers on scaled screens get a sharp icon.
+    const std::pair<qreal, QString> renderings[] = { { 1.0, QStringLiteral(":/designs/lightbulb.png") },
+                                                     { 2.0, QStringLiteral(":/designs/lightbulb@2x.png") } };
+    for (const auto &[scale, rendering] : renderings) {
+        QImage expected = QImage(rendering).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(!expected.isNull());
+        expected.setDevicePixelRatio(scale);
+        const QImage shown = p->mainWindow.window()->windowIcon().pixmap(QSize(32, 32), scale).toImage()
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(shown, expected);
+    }
 }
 
 void tst_MainWindow::pictureSitsTopLeftAtItsOwnSize()
