@@ -276,7 +276,7 @@ void tst_ExchangeCommands::fileNamesKeepTheirPercentSigns()
     QFETCH(QString, err);
 
     QVERIFY(QDir::setCurrent(m_dir.path()));
-    QVERIFY(fixtures::writeBytes("q%3 50%.gift", source));
+    QVERIFY(writeFile("q%3 50%.gift", source));
     const Run run = runImport(ImportFormat::Gift, "q%3 50%.gift", "100%2 t%1.txt");
     QCOMPARE(run.out, out);
     QCOMPARE(run.err, err);
