@@ -249,20 +249,6 @@ bool exchangeRequested(const QCommandLineParser &parser)
     return parser.isSet(ExportOption) || parser.isSet(ImportOption);
 }
 
-bool exchangeRequested(const QStringList &arguments)
-{
-    for (const QString &argument : arguments.mid(1)) {
-        if (argument == QLatin1String("--"))
-            break;
-        for (const QString &name : { ExportOption, ImportOption }) {
-            const QString option = QLatin1String("--") + name;
-            if (argument == option || argument.startsWith(option + QLatin1Char('=')))
-                return true;
-        }
-    }
-    return false;
-}
-
 int runExchangeCommand(const QCommandLineParser &parser, QTextStream &out, QTextStream &err)
 {
     const QStringList files = parser.positionalArguments();

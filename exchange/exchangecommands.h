@@ -2,11 +2,10 @@
 
 #include "question.h"
 
+#include <QString>
+
 class QCommandLineParser;
 class QRandomGenerator;
-#include <QStringList>
-
-
 class QTextStream;
 
 namespace exchange {
@@ -40,9 +39,5 @@ bool exchangeRequested(const QCommandLineParser &parser);
 // Runs the export or import the processed parser asks for and returns the
 // exit status; 2 for a wrong use of the options.
 int runExchangeCommand(const QCommandLineParser &parser, QTextStream &out, QTextStream &err);
-
-// Whether the raw arguments name --export or --import, so that main() can
-// run the command before any display is opened.
-bool exchangeRequested(const QStringList &arguments);
 
 } // namespace exchange

@@ -14,6 +14,7 @@ runs="${1:-5}"
 limit_ms=100
 limit_mib=8
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/benchlib.sh"
 build="$root/build-bench" # the bench preset's folder
 
 (cd "$root" && cmake --preset bench >/dev/null &&
@@ -56,22 +57,18 @@ done
 # Read from the page cache, as a file just saved or picked would be.
 cat "$work"/*.txt >/dev/null
 
-median() {
-    sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
-}
-
 # Runs one mode on one file $runs times; prints outcome, median
 # microseconds and largest rise in KiB, tab-separated.
 measure() {
-    local mode="$1" path="$2" outcome="" times="" rise=0 line
+    local mode="$1" path="$2" outcome="" times=() rise=0 line
     for _ in $(seq "$runs"); do
         line=$(QT_QPA_PLATFORM=offscreen timeout 60 "$probe" "$mode" "$path" 2>/dev/null) \
             || line=$'probe failed or hung\t60000000\t0'
         outcome=$(cut -f1 <<<"$line")
-        times+="$(cut -f2 <<<"$line")"$'\n'
+        times+=("$(cut -f2 <<<"$line")")
         rise=$(awk -v a="$rise" -v b="$(cut -f3 <<<"$line")" 'BEGIN { print (b > a ? b : a) }')
     done
-    printf '%s\t%s\t%s\n' "$outcome" "$(printf '%s' "$times" | median)" "$rise"
+    printf '%s\t%s\t%s\n' "$outcome" "$(median "${times[@]}")" "$rise"
 }
 
 status=0

@@ -20,6 +20,7 @@ fi
 time_limit=1.30
 memory_limit=1.20
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/benchlib.sh"
 build="$root/build-bench" # the bench preset's folder
 
 (cd "$root" && cmake --preset bench >/dev/null &&
@@ -67,9 +68,7 @@ for round in $(seq "$rounds"); do
     memory_bare+=("${memory[bare]}") memory_floor+=("${memory[floor]}") memory_brinta+=("${memory[brinta]}")
 done
 
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 fmt() { awk -v v="$1" -v d="$2" -v u="$3" 'BEGIN { printf "%.1f %s", v / d, u }'; }
-two() { awk -v v="$1" 'BEGIN { printf "%.2f", v }'; }
 
 time_ratio=$(two "$(median "${time_ratios[@]}")")
 memory_ratio=$(two "$(median "${memory_ratios[@]}")")
@@ -93,12 +92,6 @@ echo
 "$build/bench/bench_press" | grep -E '^(RESULT|     )' || true
 
 status=0
-if awk -v r="$time_ratio" -v l="$time_limit" 'BEGIN { exit !(r > l) }'; then
-    echo "Start-up takes more than $time_limit times the bare window's." >&2
-    status=1
-fi
-if awk -v r="$memory_ratio" -v l="$memory_limit" 'BEGIN { exit !(r > l) }'; then
-    echo "Peak memory is more than $memory_limit times the bare window's." >&2
-    status=1
-fi
+check_limit "$time_ratio" "$time_limit" "Start-up takes more than $time_limit times the bare window's."
+check_limit "$memory_ratio" "$memory_limit" "Peak memory is more than $memory_limit times the bare window's."
 exit $status

@@ -20,6 +20,7 @@ records=100000
 limit_inprocess=1.50
 limit_process=3.00
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/benchlib.sh"
 build="$root/build-bench" # the bench preset's folder
 
 (cd "$root" && cmake --preset bench >/dev/null &&
@@ -39,10 +40,6 @@ time_us() {
     "$@" >/dev/null
     end=$EPOCHREALTIME
     echo $(( ${end/[.,]/} - ${start/[.,]/} ))
-}
-
-median() {
-    sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 
 # All read the file from the page cache, not from the disk.
@@ -78,11 +75,9 @@ for i in $(seq "$pairs"); do
     ratio_in+=("$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.4f", a / (b > 0 ? b : 1) }')")
     ratio_proc+=("$(awk -v a="$c" -v b="$d" 'BEGIN { printf "%.4f", a / b }')")
 done
-med() { printf '%s\n' "$@" | median; }
 ms() { awk -v us="$1" 'BEGIN { printf "%.2f", us / 1000 }'; }
-r2() { awk -v r="$1" 'BEGIN { printf "%.2f", r }'; }
-in_ratio=$(r2 "$(med "${ratio_in[@]}")")
-proc_ratio=$(r2 "$(med "${ratio_proc[@]}")")
+in_ratio=$(two "$(median "${ratio_in[@]}")")
+proc_ratio=$(two "$(median "${ratio_proc[@]}")")
 
 echo
 echo "File: $records records, $bytes bytes, in the page cache. $(date -u +%Y-%m-%d), nproc $(nproc)."
@@ -90,20 +85,16 @@ echo "$pairs alternating pairs after a warm-up; times are medians, ratios the me
 echo
 echo "| Comparison | Brinta (ms) | Baseline (ms) | Ratio | Limit |"
 echo "|---|---:|---:|---:|---:|"
-echo "| in-process: the record count against a read()+memchr() line count | $(ms "$(med "${count_in[@]}")") | $(ms "$(med "${memchr_in[@]}")") | $in_ratio | $limit_inprocess |"
-echo "| whole process: brinta_count_records against wc -l | $(ms "$(med "${count_proc[@]}")") | $(ms "$(med "${wc_proc[@]}")") | $proc_ratio | $limit_process |"
+echo "| in-process: the record count against a read()+memchr() line count | $(ms "$(median "${count_in[@]}")") | $(ms "$(median "${memchr_in[@]}")") | $in_ratio | $limit_inprocess |"
+echo "| whole process: brinta_count_records against wc -l | $(ms "$(median "${count_proc[@]}")") | $(ms "$(median "${wc_proc[@]}")") | $proc_ratio | $limit_process |"
 echo
 
 "$build/bench/bench_testfile" -minimumvalue 20 | grep -A1 '^RESULT'
 echo
 
 status=0
-if awk -v r="$in_ratio" -v l="$limit_inprocess" 'BEGIN { exit !(r > l) }'; then
-    echo "The record count takes more than $limit_inprocess times an in-process memchr() line count." >&2
-    status=1
-fi
-if awk -v r="$proc_ratio" -v l="$limit_process" 'BEGIN { exit !(r > l) }'; then
-    echo "brinta_count_records takes more than $limit_process times wc -l as a whole process." >&2
-    status=1
-fi
+check_limit "$in_ratio" "$limit_inprocess" \
+    "The record count takes more than $limit_inprocess times an in-process memchr() line count."
+check_limit "$proc_ratio" "$limit_process" \
+    "brinta_count_records takes more than $limit_process times wc -l as a whole process."
 exit $status

@@ -429,7 +429,6 @@ void tst_ExchangeCommands::parsesTheOptions()
     addExchangeOptions(parser);
     QVERIFY(parser.parse(QStringList{ "brinta" } + arguments));
     QVERIFY(exchangeRequested(parser));
-    QVERIFY(exchangeRequested(QStringList{ "brinta" } + arguments));
     QString out, errText;
     QTextStream outStream(&out), errStream(&errText);
     QCOMPARE(runExchangeCommand(parser, outStream, errStream), status);
