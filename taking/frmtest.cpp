@@ -11,14 +11,12 @@
 #include "platformservices.h"
 #include "reader.h"
 #include "record.h"
+#include "testlogic.h"
 #include "ui_frmTest.h"
 
 #include <QButtonGroup>
 #include <QIcon>
 #include <QRadioButton>
-
-#include <algorithm>
-#include <iterator>
 
 frmTest::frmTest(PlatformServices &platform, frmBrinta &mainWindow, QObject *parent)
     : DesignedForm(platform, parent)
@@ -134,14 +132,8 @@ int frmTest::loadTestFile()
     while (!reader.atEnd()) {
         if (i > QuestionCapacity)
             return testfile::Err::SubscriptOutOfRange;
-        testfile::QuestionRecord record;
-        if (const int error = reader.readRecord(&record))
+        if (const int error = reader.readRecord(&Questions[i]))
             return error;
-        testrun::TestQuestion &question = Questions[i];
-        question.questionLine = record.questionLine;
-        std::copy(std::begin(record.responseLines), std::end(record.responseLines),
-                  question.responseLines.begin());
-        question.answerNumber = testfile::decodeAnswer(record.answerField);
         ++i;
         ++QuestionCount;
     }
@@ -151,7 +143,7 @@ int frmTest::loadTestFile()
 
 int frmTest::showRecord(int c)
 {
-    const testrun::TestQuestion &question = Questions[c];
+    const testfile::QuestionRecord &question = Questions[c];
     QString text;
     if (const int error = testfile::textOfLine(question.questionLine, &text))
         return error;
@@ -168,7 +160,7 @@ int frmTest::showRecord(int c)
         ui()->optResponse->button(k)->setAccessibleName(
                 text.isEmpty() ? tr("Response %1").arg(k) : text);
     }
-    ui()->txtAnswer->setText(QString::number(question.answerNumber));
+    ui()->txtAnswer->setText(QString::number(testfile::decodeAnswer(question.answerField)));
 
     NextQuestion();
 

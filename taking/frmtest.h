@@ -1,7 +1,7 @@
 #pragma once
 
 #include "form.h"
-#include "testlogic.h"
+#include "record.h"
 
 #include <QString>
 #include <QWidget>
@@ -69,8 +69,8 @@ private:
 
     frmBrinta &m_mainWindow;
 
-    // Entry n holds record n after ordering; index 0 is unused so that the
-    // numbers match the question numbers. The table is not cleared between
-    // presses.
-    std::array<testrun::TestQuestion, QuestionCapacity + 1> Questions;
+    // Entry n holds record n after ordering, its answer field still coded;
+    // index 0 is unused so that the numbers match the question numbers. The
+    // table is not cleared between presses.
+    std::array<testfile::QuestionRecord, QuestionCapacity + 1> Questions;
 };

@@ -4,12 +4,12 @@
 
 namespace testrun {
 
-void putInOrder(TestQuestion *first, TestQuestion *last, int orderDraw)
+void putInOrder(testfile::QuestionRecord *first, testfile::QuestionRecord *last, int orderDraw)
 {
     if (orderDraw != 2 && orderDraw != 3)
         return;
-    for (TestQuestion *i = first; i != last; ++i) {
-        for (TestQuestion *j = i + 1; j != last; ++j) {
+    for (testfile::QuestionRecord *i = first; i != last; ++i) {
+        for (testfile::QuestionRecord *j = i + 1; j != last; ++j) {
             const bool inOrder = orderDraw == 2 ? i->questionLine < j->questionLine
                                                 : i->questionLine > j->questionLine;
             if (!inOrder)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record.h"
+
 #include <QString>
 
 #include <array>
@@ -9,22 +11,13 @@
 // response as the answer check reads it, and the percentage text.
 namespace testrun {
 
-// One question as the test window holds it: the five text lines as read,
-// quotes included, and the answer field decoded to a response number.
-struct TestQuestion
-{
-    QString questionLine;
-    std::array<QString, 4> responseLines;
-    qint16 answerNumber = 0;
-};
-
 // Puts the questions [first, last) in the order of `orderDraw`: 1 keeps the
 // file's order, 2 sorts the question lines ascending and 3 descending, by
 // character code (capitals before small letters). An exchange sort that also
 // swaps equal lines, so questions with the same text change places among
 // themselves: the order a file has always been given, kept so that a test
-// comes out the same. Each question moves whole, answer included.
-void putInOrder(TestQuestion *first, TestQuestion *last, int orderDraw);
+// comes out the same. Each question moves whole, answer field included.
+void putInOrder(testfile::QuestionRecord *first, testfile::QuestionRecord *last, int orderDraw);
 
 // How many option buttons, from button 1 on, a question gets: up to the last
 // of responses 2..4 that has a text; an empty response below it still gets

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-using testrun::TestQuestion;
+using testfile::QuestionRecord;
 
 // The rules of a test run on their own, without a window.
 class tst_TestLogic : public QObject
@@ -49,25 +49,25 @@ void tst_TestLogic::putInOrder()
     QFETCH(int, orderDraw);
     QFETCH(QStringList, questions);
     QFETCH(QList<int>, order);
-    // Every line and the answer name the question's place in the file, so a
-    // question that left a part behind shows up.
-    QList<TestQuestion> table;
+    // Every line and the answer field name the question's place in the file,
+    // so a question that left a part behind shows up.
+    QList<QuestionRecord> table;
     for (qsizetype n = 0; n < questions.size(); ++n) {
-        TestQuestion q;
+        QuestionRecord q;
         q.questionLine = questions[n];
         for (int k = 0; k < 4; ++k)
             q.responseLines[k] = QStringLiteral("%1.%2").arg(n + 1).arg(k + 1);
-        q.answerNumber = qint16(n + 1);
+        q.answerField = qint16(n + 1);
         table << q;
     }
     testrun::putInOrder(table.data(), table.data() + table.size(), orderDraw);
 
     QList<int> places;
-    for (const TestQuestion &q : table) {
-        places << q.answerNumber;
-        QCOMPARE(q.questionLine, questions[q.answerNumber - 1]);
+    for (const QuestionRecord &q : table) {
+        places << q.answerField;
+        QCOMPARE(q.questionLine, questions[q.answerField - 1]);
         for (int k = 0; k < 4; ++k)
-            QCOMPARE(q.responseLines[k], QStringLiteral("%1.%2").arg(q.answerNumber).arg(k + 1));
+            QCOMPARE(q.responseLines[k], QStringLiteral("%1.%2").arg(q.answerField).arg(k + 1));
     }
     QCOMPARE(places, order);
 }
