@@ -281,6 +281,20 @@ void giftBlock(const QString &block, int line, ImportOutcome *outcome)
 
 // --- Aiken -----------------------------------------------------------------
 
+// The two kinds of line that end an Aiken question's text.
+const QRegularExpression &aikenChoiceLine()
+{
+    static const QRegularExpression choice(QStringLiteral("^([A-Z])[.)][ \\t]+(.*)$"));
+    return choice;
+}
+
+const QRegularExpression &aikenAnswerLine()
+{
+    static const QRegularExpression answer(QStringLiteral("^ANSWER\\s*:(.*)$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return answer;
+}
+
 struct AikenQuestion
 {
     QStringList textLines;
@@ -376,11 +390,15 @@ ImportOutcome parseGift(const QString &text)
     return outcome;
 }
 
+bool isAikenMarkerLine(const QString &line)
+{
+    return aikenChoiceLine().match(line).hasMatch() || aikenAnswerLine().match(line).hasMatch();
+}
+
 ImportOutcome parseAiken(const QString &text)
 {
-    static const QRegularExpression choiceLine(QStringLiteral("^([A-Z])[.)][ \\t]+(.*)$"));
-    static const QRegularExpression answerLine(QStringLiteral("^ANSWER\\s*:(.*)$"),
-                                               QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression &choiceLine = aikenChoiceLine();
+    const QRegularExpression &answerLine = aikenAnswerLine();
     ImportOutcome outcome;
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     AikenQuestion pending;

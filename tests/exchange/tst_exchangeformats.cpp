@@ -270,6 +270,21 @@ void tst_ExchangeFormats::exportsAiken_data()
     QTest::addRow("question that looks like the answer line")
             << question("answer: what?", { "a", "b" }, 0, 13) << ""
             << Notes{ { 13, "the question text starts like an Aiken choice or answer line" } };
+    // The importer takes any "ANSWER" with a colon after optional spaces,
+    // in any case, as the answer line.
+    QTest::addRow("answer line with a space before the colon")
+            << question("Answer : which is right?", { "a", "b" }, 0, 13) << ""
+            << Notes{ { 13, "the question text starts like an Aiken choice or answer line" } };
+    QTest::addRow("answer line with a tab before the colon")
+            << question("answer\t:x", { "a", "b" }, 0, 13) << ""
+            << Notes{ { 13, "the question text starts like an Aiken choice or answer line" } };
+    QTest::addRow("choice-like after leading spaces")
+            << question("  B) or not", { "a", "b" }, 0, 13) << ""
+            << Notes{ { 13, "the question text starts like an Aiken choice or answer line" } };
+    QTest::addRow("answer without a colon is plain text")
+            << question("Answer this", { "a", "b" }, 0) << "Answer this\nA. a\nB. b\nANSWER: A\n\n" << Notes();
+    QTest::addRow("lower-case letter is no choice")
+            << question("a. b", { "a", "b" }, 0) << "a. b\nA. a\nB. b\nANSWER: A\n\n" << Notes();
     QTest::addRow("empty question")
             << question("", { "a", "b" }, 0, 19) << "" << Notes{ { 19, "the question text is empty, which Aiken cannot hold" } };
     QTest::addRow("one response")
@@ -286,6 +301,10 @@ void tst_ExchangeFormats::exportsAiken()
     QCOMPARE(QString::fromUtf8(outcome.text), expected);
     QCOMPARE(notes(outcome.skipped), skipped);
     QCOMPARE(outcome.exported, skipped.isEmpty() ? 1 : 0);
+    // What goes out must read back as it was.
+    const ImportOutcome back = parseAiken(QString::fromUtf8(outcome.text));
+    QCOMPARE(notes(back.skipped), Notes());
+    QCOMPARE(fixtures::seen(back.questions), fixtures::seen(QList<Question>(outcome.exported, question)));
 }
 
 void tst_ExchangeFormats::exportsMoodleXml_data()
