@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSet>
+#include <QHash>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
@@ -503,7 +503,7 @@ ImportOutcome parseKvtml(const QByteArray &bytes, QRandomGenerator &random)
     // The wrong responses come from the meanings of entries that could be
     // questions themselves, each meaning once.
     QStringList pool;
-    QSet<QString> seen;
+    QHash<QString, int> poolIndex;
     QList<Entry> usable;
     for (const Entry &entry : std::as_const(entries)) {
         // A blank row of the vocabulary is no question.
@@ -521,26 +521,38 @@ ImportOutcome parseKvtml(const QByteArray &bytes, QRandomGenerator &random)
             continue;
         }
         usable.append(entry);
-        if (!seen.contains(entry.meaning)) {
-            seen.insert(entry.meaning);
+        if (!poolIndex.contains(entry.meaning)) {
+            poolIndex.insert(entry.meaning, int(pool.size()));
             pool.append(entry.meaning);
         }
     }
+    const int others = int(pool.size()) - 1; // all but the entry's own meaning
     for (const Entry &entry : std::as_const(usable)) {
-        QStringList others = pool;
-        others.removeOne(entry.meaning);
-        if (others.size() < 3) {
+        if (others < 3) {
             outcome.skipped.append({ entry.line, tr("fewer than three other meanings to serve as wrong responses") });
             continue;
         }
         // Three wrong ones by a partial Fisher-Yates shuffle, then the right
-        // one put at a random place among them.
-        for (int i = 0; i < 3; ++i)
-            others.swapItemsAt(i, i + int(random.bounded(quint32(others.size() - i))));
+        // one put at a random place among them. The shuffle runs over
+        // positions in the pool without the entry's own meaning and keeps
+        // only those it moved: a copy of the pool per entry made large
+        // files slow.
+        QHash<int, int> moved;
+        const auto at = [&moved](int position) { return moved.value(position, position); };
+        for (int i = 0; i < 3; ++i) {
+            const int j = i + int(random.bounded(quint32(others - i)));
+            const int picked = at(j);
+            moved[j] = at(i);
+            moved[i] = picked;
+        }
+        const int own = poolIndex.value(entry.meaning);
         Question q;
         q.text = entry.term;
         q.line = entry.line;
-        q.choices = others.mid(0, 3);
+        for (int i = 0; i < 3; ++i) {
+            const int position = at(i);
+            q.choices.append(pool.at(position < own ? position : position + 1));
+        }
         q.right = int(random.bounded(4u));
         q.choices.insert(q.right, entry.meaning);
         outcome.questions.append(q);
