@@ -69,6 +69,20 @@ qsizetype findUnescaped(const QString &text, QStringView what, qsizetype from = 
     return -1;
 }
 
+// Index of the first ~ or = at or after `from` that no backslash escapes,
+// where an answer starts, or -1.
+qsizetype nextAnswerMark(const QString &text, qsizetype from)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\\')
+            ++i;
+        else if (c == u'~' || c == u'=')
+            return i;
+    }
+    return -1;
+}
+
 QString unescapeGift(const QString &text)
 {
     QString out;
@@ -184,16 +198,12 @@ QString giftChoices(QString answers, bool html, Question *q)
 
     QList<GiftAnswer> list;
     for (qsizetype i = 0; i < answers.size();) {
-        const qsizetype tilde = findUnescaped(answers, u"~", i);
-        const qsizetype equals = findUnescaped(answers, u"=", i);
-        qsizetype start = tilde < 0 ? equals : (equals < 0 ? tilde : qMin(tilde, equals));
+        const qsizetype start = nextAnswerMark(answers, i);
         if (list.isEmpty() && (start < 0 || !answers.mid(0, start).trimmed().isEmpty()))
             return tr("answers that do not start with ~ or =");
         if (start < 0)
             break;
-        const qsizetype nextTilde = findUnescaped(answers, u"~", start + 1);
-        const qsizetype nextEquals = findUnescaped(answers, u"=", start + 1);
-        qsizetype end = nextTilde < 0 ? nextEquals : (nextEquals < 0 ? nextTilde : qMin(nextTilde, nextEquals));
+        qsizetype end = nextAnswerMark(answers, start + 1);
         if (end < 0)
             end = answers.size();
         GiftAnswer a;
