@@ -35,6 +35,22 @@ QString oneLine(QString text)
     return text.trimmed();
 }
 
+// Why a question cannot become a record (a text over the line limit), or
+// an empty string when it can.
+QString whyNotARecord(const Question &question)
+{
+    // A UTF-16 unit takes at most three bytes in UTF-8, so a text within
+    // MaxTextLength also fits its line with the quotes.
+    static_assert(testfile::MaxTextLength * 3 + 2 <= testfile::MaxTextLineBytes);
+    if (question.text.size() > testfile::MaxTextLength)
+        return tr("the question is longer than %1 characters").arg(testfile::MaxTextLength);
+    for (const QString &choice : question.choices) {
+        if (choice.size() > testfile::MaxTextLength)
+            return tr("a choice is longer than %1 characters").arg(testfile::MaxTextLength);
+    }
+    return {};
+}
+
 // Takes a finished question, or notes why it cannot be one.
 void settle(Question q, ImportOutcome *outcome)
 {
@@ -356,21 +372,6 @@ QString decodeText(const QByteArray &bytes)
         return text;
     QStringDecoder ansi("windows-1252");
     return ansi.isValid() ? ansi.decode(bytes) : QString::fromLatin1(bytes);
-}
-
-QString whyNotARecord(const Question &question)
-{
-    const auto tooLong = [](const QString &text) {
-        return text.size() > testfile::MaxTextLength
-            || text.toUtf8().size() + 2 > testfile::MaxTextLineBytes;
-    };
-    if (tooLong(question.text))
-        return tr("the question is longer than %1 characters").arg(testfile::MaxTextLength);
-    for (const QString &choice : question.choices) {
-        if (tooLong(choice))
-            return tr("a choice is longer than %1 characters").arg(testfile::MaxTextLength);
-    }
-    return {};
 }
 
 ImportOutcome parseGift(const QString &text)

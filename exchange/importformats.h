@@ -30,8 +30,4 @@ bool isAikenMarkerLine(const QString &line);
 // three meanings of other entries the wrong ones, placed at random.
 ImportOutcome parseKvtml(const QByteArray &bytes, QRandomGenerator &random);
 
-// Why a question cannot become a record (a text over the line limit), or
-// an empty string when it can.
-QString whyNotARecord(const Question &question);
-
 } // namespace exchange
