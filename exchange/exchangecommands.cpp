@@ -50,9 +50,15 @@ bool sameFile(const QString &a, const QString &b)
     return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
 }
 
+// No --output, or "-", writes to standard output.
+bool toStandardOutput(const QString &output)
+{
+    return output.isEmpty() || output == QLatin1String("-");
+}
+
 int writeOutput(const QString &output, const QByteArray &bytes, QTextStream &err)
 {
-    if (output.isEmpty() || output == QLatin1String("-")) {
+    if (toStandardOutput(output)) {
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()) {
             err << located(tr("standard output"), 0, out.errorString()) << Qt::endl;
@@ -105,8 +111,7 @@ bool parseImportFormat(const QString &name, ImportFormat *format)
 
 int exportTestFile(const QString &testFile, ExportFormat format, const QString &output, QTextStream &err)
 {
-    const bool toFile = !output.isEmpty() && output != QLatin1String("-");
-    if (toFile && sameFile(testFile, output)) {
+    if (!toStandardOutput(output) && sameFile(testFile, output)) {
         err << located(output, 0, tr("is the test file itself; choose another output file")) << Qt::endl;
         return 1;
     }
@@ -204,8 +209,7 @@ int importIntoTestFile(ImportFormat format, const QString &source, const QString
         testfile::NewRecord record;
         record.question = q.text;
         record.responses = q.choices;
-        while (record.responses.size() < 4)
-            record.responses.append(QString());
+        record.responses.resize(4); // the missing ones empty
         const int draw = testfile::drawOneTo(testfile::CodesPerResponse, float(random.generateDouble()));
         record.answerCode = qint16(testfile::answerCode(q.right + 1, draw));
         records.append(record);

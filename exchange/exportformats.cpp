@@ -1,4 +1,5 @@
 #include "exportformats.h"
+#include "importformats.h"
 
 #include "answercodes.h"
 #include "errors.h"
@@ -57,7 +58,6 @@ QString gift(const Question &q, QList<Note> *skipped, QList<Note> *warnings)
 // answer line would be read back as one.
 QString aiken(const Question &q, QList<Note> *skipped)
 {
-    static const QRegularExpression choiceLike(QStringLiteral("^[A-Z][.)][ \\t]"));
     const QString text = q.text.trimmed();
     QString why;
     if (q.right < 0)
@@ -66,7 +66,7 @@ QString aiken(const Question &q, QList<Note> *skipped)
         why = tr("fewer than two responses with text");
     else if (text.isEmpty())
         why = tr("the question text is empty, which Aiken cannot hold");
-    else if (choiceLike.match(text).hasMatch() || text.startsWith(QLatin1String("ANSWER:"), Qt::CaseInsensitive))
+    else if (isAikenMarkerLine(text))
         why = tr("the question text starts like an Aiken choice or answer line");
     if (!why.isEmpty()) {
         skipped->append({ q.line, why });

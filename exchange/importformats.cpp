@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSet>
+#include <QHash>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
@@ -33,6 +33,22 @@ QString oneLine(QString text)
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     return text.trimmed();
+}
+
+// Why a question cannot become a record (a text over the line limit), or
+// an empty string when it can.
+QString whyNotARecord(const Question &question)
+{
+    // A UTF-16 unit takes at most three bytes in UTF-8, so a text within
+    // MaxTextLength also fits its line with the quotes.
+    static_assert(testfile::MaxTextLength * 3 + 2 <= testfile::MaxTextLineBytes);
+    if (question.text.size() > testfile::MaxTextLength)
+        return tr("the question is longer than %1 characters").arg(testfile::MaxTextLength);
+    for (const QString &choice : question.choices) {
+        if (choice.size() > testfile::MaxTextLength)
+            return tr("a choice is longer than %1 characters").arg(testfile::MaxTextLength);
+    }
+    return {};
 }
 
 // Takes a finished question, or notes why it cannot be one.
@@ -64,6 +80,20 @@ qsizetype findUnescaped(const QString &text, QStringView what, qsizetype from = 
             continue;
         }
         if (QStringView(text).mid(i).startsWith(what))
+            return i;
+    }
+    return -1;
+}
+
+// Index of the first ~ or = at or after `from` that no backslash escapes,
+// where an answer starts, or -1.
+qsizetype nextAnswerMark(const QString &text, qsizetype from)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\\')
+            ++i;
+        else if (c == u'~' || c == u'=')
             return i;
     }
     return -1;
@@ -184,16 +214,12 @@ QString giftChoices(QString answers, bool html, Question *q)
 
     QList<GiftAnswer> list;
     for (qsizetype i = 0; i < answers.size();) {
-        const qsizetype tilde = findUnescaped(answers, u"~", i);
-        const qsizetype equals = findUnescaped(answers, u"=", i);
-        qsizetype start = tilde < 0 ? equals : (equals < 0 ? tilde : qMin(tilde, equals));
+        const qsizetype start = nextAnswerMark(answers, i);
         if (list.isEmpty() && (start < 0 || !answers.mid(0, start).trimmed().isEmpty()))
             return tr("answers that do not start with ~ or =");
         if (start < 0)
             break;
-        const qsizetype nextTilde = findUnescaped(answers, u"~", start + 1);
-        const qsizetype nextEquals = findUnescaped(answers, u"=", start + 1);
-        qsizetype end = nextTilde < 0 ? nextEquals : (nextEquals < 0 ? nextTilde : qMin(nextTilde, nextEquals));
+        qsizetype end = nextAnswerMark(answers, start + 1);
         if (end < 0)
             end = answers.size();
         GiftAnswer a;
@@ -281,6 +307,20 @@ void giftBlock(const QString &block, int line, ImportOutcome *outcome)
 
 // --- Aiken -----------------------------------------------------------------
 
+// The two kinds of line that end an Aiken question's text.
+const QRegularExpression &aikenChoiceLine()
+{
+    static const QRegularExpression choice(QStringLiteral("^([A-Z])[.)][ \\t]+(.*)$"));
+    return choice;
+}
+
+const QRegularExpression &aikenAnswerLine()
+{
+    static const QRegularExpression answer(QStringLiteral("^ANSWER\\s*:(.*)$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return answer;
+}
+
 struct AikenQuestion
 {
     QStringList textLines;
@@ -334,21 +374,6 @@ QString decodeText(const QByteArray &bytes)
     return ansi.isValid() ? ansi.decode(bytes) : QString::fromLatin1(bytes);
 }
 
-QString whyNotARecord(const Question &question)
-{
-    const auto tooLong = [](const QString &text) {
-        return text.size() > testfile::MaxTextLength
-            || text.toUtf8().size() + 2 > testfile::MaxTextLineBytes;
-    };
-    if (tooLong(question.text))
-        return tr("the question is longer than %1 characters").arg(testfile::MaxTextLength);
-    for (const QString &choice : question.choices) {
-        if (tooLong(choice))
-            return tr("a choice is longer than %1 characters").arg(testfile::MaxTextLength);
-    }
-    return {};
-}
-
 ImportOutcome parseGift(const QString &text)
 {
     ImportOutcome outcome;
@@ -376,11 +401,15 @@ ImportOutcome parseGift(const QString &text)
     return outcome;
 }
 
+bool isAikenMarkerLine(const QString &line)
+{
+    return aikenChoiceLine().match(line).hasMatch() || aikenAnswerLine().match(line).hasMatch();
+}
+
 ImportOutcome parseAiken(const QString &text)
 {
-    static const QRegularExpression choiceLine(QStringLiteral("^([A-Z])[.)][ \\t]+(.*)$"));
-    static const QRegularExpression answerLine(QStringLiteral("^ANSWER\\s*:(.*)$"),
-                                               QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression &choiceLine = aikenChoiceLine();
+    const QRegularExpression &answerLine = aikenAnswerLine();
     ImportOutcome outcome;
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     AikenQuestion pending;
@@ -485,7 +514,7 @@ ImportOutcome parseKvtml(const QByteArray &bytes, QRandomGenerator &random)
     // The wrong responses come from the meanings of entries that could be
     // questions themselves, each meaning once.
     QStringList pool;
-    QSet<QString> seen;
+    QHash<QString, int> poolIndex;
     QList<Entry> usable;
     for (const Entry &entry : std::as_const(entries)) {
         // A blank row of the vocabulary is no question.
@@ -503,26 +532,38 @@ ImportOutcome parseKvtml(const QByteArray &bytes, QRandomGenerator &random)
             continue;
         }
         usable.append(entry);
-        if (!seen.contains(entry.meaning)) {
-            seen.insert(entry.meaning);
+        if (!poolIndex.contains(entry.meaning)) {
+            poolIndex.insert(entry.meaning, int(pool.size()));
             pool.append(entry.meaning);
         }
     }
+    const int others = int(pool.size()) - 1; // all but the entry's own meaning
     for (const Entry &entry : std::as_const(usable)) {
-        QStringList others = pool;
-        others.removeOne(entry.meaning);
-        if (others.size() < 3) {
+        if (others < 3) {
             outcome.skipped.append({ entry.line, tr("fewer than three other meanings to serve as wrong responses") });
             continue;
         }
         // Three wrong ones by a partial Fisher-Yates shuffle, then the right
-        // one put at a random place among them.
-        for (int i = 0; i < 3; ++i)
-            others.swapItemsAt(i, i + int(random.bounded(quint32(others.size() - i))));
+        // one put at a random place among them. The shuffle runs over
+        // positions in the pool without the entry's own meaning and keeps
+        // only those it moved: a copy of the pool per entry made large
+        // files slow.
+        QHash<int, int> moved;
+        const auto at = [&moved](int position) { return moved.value(position, position); };
+        for (int i = 0; i < 3; ++i) {
+            const int j = i + int(random.bounded(quint32(others - i)));
+            const int picked = at(j);
+            moved[j] = at(i);
+            moved[i] = picked;
+        }
+        const int own = poolIndex.value(entry.meaning);
         Question q;
         q.text = entry.term;
         q.line = entry.line;
-        q.choices = others.mid(0, 3);
+        for (int i = 0; i < 3; ++i) {
+            const int position = at(i);
+            q.choices.append(pool.at(position < own ? position : position + 1));
+        }
         q.right = int(random.bounded(4u));
         q.choices.insert(q.right, entry.meaning);
         outcome.questions.append(q);

@@ -23,12 +23,11 @@ QString decodeText(const QByteArray &bytes);
 
 ImportOutcome parseGift(const QString &text);
 ImportOutcome parseAiken(const QString &text);
+// Whether parseAiken takes this line, already trimmed, for a choice or the
+// ANSWER line rather than question text.
+bool isAikenMarkerLine(const QString &line);
 // Each entry's term becomes a question, its meaning the right choice and
 // three meanings of other entries the wrong ones, placed at random.
 ImportOutcome parseKvtml(const QByteArray &bytes, QRandomGenerator &random);
-
-// Why a question cannot become a record (a text over the line limit), or
-// an empty string when it can.
-QString whyNotARecord(const Question &question);
 
 } // namespace exchange

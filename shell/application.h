@@ -20,7 +20,6 @@ void setUpApplication();
 QString installTranslations(QObject *owner, const QLocale &locale = QLocale::system());
 
 class QIcon;
-class QString;
 
 // An icon from designs/ as rendered at build time (`name` without ".png"),
 // at scales 1 and 2. Built from pixmaps because an icon loaded from a file

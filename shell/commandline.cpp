@@ -133,9 +133,8 @@ CommandLineRequest parseCommandLine(const QStringList &arguments)
 int runExchange(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     addProgramOptions(parser);
-    parser.process(arguments);
+    parser.parse(arguments); // parseCommandLine() has accepted them already
     QTextStream out(stdout);
     QTextStream err(stderr);
     return exchange::runExchangeCommand(parser, out, err);

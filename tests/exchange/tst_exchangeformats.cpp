@@ -117,10 +117,8 @@ private slots:
     void readsTestFileRecords();
     void escapesGift_data();
     void escapesGift();
-    void exportsGift_data();
-    void exportsGift();
-    void exportsAiken_data();
-    void exportsAiken();
+    void exports_data();
+    void exports();
     void exportsMoodleXml_data();
     void exportsMoodleXml();
     void importsGift_data();
@@ -205,87 +203,93 @@ void tst_ExchangeFormats::escapesGift()
     QCOMPARE(escapeGift(text), escaped);
 }
 
-void tst_ExchangeFormats::exportsGift_data()
+void tst_ExchangeFormats::exports_data()
 {
+    QTest::addColumn<ExportFormat>("format");
     QTest::addColumn<Question>("question");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<Notes>("skipped");
     QTest::addColumn<Notes>("warnings");
 
-    QTest::addRow("right one marked, order kept")
+    QTest::addRow("GIFT: right one marked, order kept") << ExportFormat::Gift
             << question("Capital of France?", { "Rome", "Paris", "Oslo", "Bern" }, 1)
             << "[plain]Capital of France? {\n\t~Rome\n\t=Paris\n\t~Oslo\n\t~Bern\n}\n\n" << Notes() << Notes();
-    QTest::addRow("specials escaped in question and responses")
+    QTest::addRow("GIFT: specials escaped in question and responses") << ExportFormat::Gift
             << question("a{b}=c", { "~x", "y#z", "\\" }, 2)
             << "[plain]a\\{b\\}\\=c {\n\t~\\~x\n\t~y\\#z\n\t=\\\\\n}\n\n" << Notes() << Notes();
-    QTest::addRow("UTF-8 unchanged")
+    QTest::addRow("GIFT: UTF-8 unchanged") << ExportFormat::Gift
             << question("Столица?", { "Москва", "東京" }, 0)
             << "[plain]Столица? {\n\t=Москва\n\t~東京\n}\n\n" << Notes() << Notes();
-    QTest::addRow("no right answer: exported, with a warning")
+    QTest::addRow("GIFT: no right answer: exported, with a warning") << ExportFormat::Gift
             << question("Q", { "a", "b" }, -1, 13) << "[plain]Q {\n\t~a\n\t~b\n}\n\n" << Notes()
             << Notes{ { 13, "exported without a right answer: its answer field names no response that holds text" } };
-    QTest::addRow("one response would read as short answer")
+    QTest::addRow("GIFT: one response would read as short answer") << ExportFormat::Gift
             << question("Q", { "a" }, 0, 7) << "" << Notes{ { 7, "fewer than two responses with text" } } << Notes();
-    QTest::addRow("weight-like start would read as a weight")
+    QTest::addRow("GIFT: weight-like start would read as a weight") << ExportFormat::Gift
             << question("Q", { "a", " %50% off" }, 0, 25) << ""
             << Notes{ { 25, "a response starts like %50%, which GIFT reads as a weight" } } << Notes();
-    QTest::addRow("percent elsewhere is fine")
+    QTest::addRow("GIFT: percent elsewhere is fine") << ExportFormat::Gift
             << question("Q", { "50%", "a %5%" }, 0) << "[plain]Q {\n\t=50%\n\t~a %5%\n}\n\n" << Notes() << Notes();
-    QTest::addRow("arrow would read as matching")
+    QTest::addRow("GIFT: arrow would read as matching") << ExportFormat::Gift
             << question("Q", { "a -> b", "c" }, 0, 19) << ""
             << Notes{ { 19, "a response holds \"->\", which GIFT reads as a matching question" } } << Notes();
+
+    QTest::addRow("Aiken: letters and answer line") << ExportFormat::Aiken
+            << question("2 + 2?", { "3", "4", "5", "22" }, 1) << "2 + 2?\nA. 3\nB. 4\nC. 5\nD. 22\nANSWER: B\n\n"
+            << Notes() << Notes();
+    QTest::addRow("Aiken: GIFT specials need no escape") << ExportFormat::Aiken
+            << question("a{b}=c", { "~x", "y#z" }, 0) << "a{b}=c\nA. ~x\nB. y#z\nANSWER: A\n\n" << Notes() << Notes();
+    QTest::addRow("Aiken: no right answer is reported") << ExportFormat::Aiken
+            << question("Q", { "a", "b" }, -1, 7) << ""
+            << Notes{ { 7, "Aiken needs a right answer, and its answer field names no response that holds text" } }
+            << Notes();
+    QTest::addRow("Aiken: question that looks like a choice") << ExportFormat::Aiken
+            << question("A. or B?", { "a", "b" }, 0, 13) << ""
+            << Notes{ { 13, "the question text starts like an Aiken choice or answer line" } } << Notes();
+    QTest::addRow("Aiken: question that looks like the answer line") << ExportFormat::Aiken
+            << question("answer: what?", { "a", "b" }, 0, 13) << ""
+            << Notes{ { 13, "the question text starts like an Aiken choice or answer line" } } << Notes();
+    // The importer takes any "ANSWER" with a colon after optional spaces,
+    // in any case, as the answer line.
+    QTest::addRow("Aiken: answer line with a space before the colon") << ExportFormat::Aiken
+            << question("Answer : which is right?", { "a", "b" }, 0, 13) << ""
+            << Notes{ { 13, "the question text starts like an Aiken choice or answer line" } } << Notes();
+    QTest::addRow("Aiken: answer line with a tab before the colon") << ExportFormat::Aiken
+            << question("answer\t:x", { "a", "b" }, 0, 13) << ""
+            << Notes{ { 13, "the question text starts like an Aiken choice or answer line" } } << Notes();
+    QTest::addRow("Aiken: choice-like after leading spaces") << ExportFormat::Aiken
+            << question("  B) or not", { "a", "b" }, 0, 13) << ""
+            << Notes{ { 13, "the question text starts like an Aiken choice or answer line" } } << Notes();
+    QTest::addRow("Aiken: answer without a colon is plain text") << ExportFormat::Aiken
+            << question("Answer this", { "a", "b" }, 0) << "Answer this\nA. a\nB. b\nANSWER: A\n\n" << Notes() << Notes();
+    QTest::addRow("Aiken: lower-case letter is no choice") << ExportFormat::Aiken
+            << question("a. b", { "a", "b" }, 0) << "a. b\nA. a\nB. b\nANSWER: A\n\n" << Notes() << Notes();
+    QTest::addRow("Aiken: empty question") << ExportFormat::Aiken
+            << question("", { "a", "b" }, 0, 19) << ""
+            << Notes{ { 19, "the question text is empty, which Aiken cannot hold" } } << Notes();
+    QTest::addRow("Aiken: one response") << ExportFormat::Aiken
+            << question("Q", { "a" }, 0, 25) << "" << Notes{ { 25, "fewer than two responses with text" } } << Notes();
 }
 
-void tst_ExchangeFormats::exportsGift()
+void tst_ExchangeFormats::exports()
 {
+    QFETCH(ExportFormat, format);
     QFETCH(Question, question);
     QFETCH(QString, expected);
     QFETCH(Notes, skipped);
     QFETCH(Notes, warnings);
 
-    const ExportOutcome outcome = exportQuestions({ question }, ExportFormat::Gift);
+    const ExportOutcome outcome = exportQuestions({ question }, format);
     QCOMPARE(QString::fromUtf8(outcome.text), expected);
     QCOMPARE(notes(outcome.skipped), skipped);
     QCOMPARE(notes(outcome.warnings), warnings);
     QCOMPARE(outcome.exported, skipped.isEmpty() ? 1 : 0);
-}
-
-void tst_ExchangeFormats::exportsAiken_data()
-{
-    QTest::addColumn<Question>("question");
-    QTest::addColumn<QString>("expected");
-    QTest::addColumn<Notes>("skipped");
-
-    QTest::addRow("letters and answer line")
-            << question("2 + 2?", { "3", "4", "5", "22" }, 1) << "2 + 2?\nA. 3\nB. 4\nC. 5\nD. 22\nANSWER: B\n\n"
-            << Notes();
-    QTest::addRow("GIFT specials need no escape")
-            << question("a{b}=c", { "~x", "y#z" }, 0) << "a{b}=c\nA. ~x\nB. y#z\nANSWER: A\n\n" << Notes();
-    QTest::addRow("no right answer is reported")
-            << question("Q", { "a", "b" }, -1, 7) << ""
-            << Notes{ { 7, "Aiken needs a right answer, and its answer field names no response that holds text" } };
-    QTest::addRow("question that looks like a choice")
-            << question("A. or B?", { "a", "b" }, 0, 13) << ""
-            << Notes{ { 13, "the question text starts like an Aiken choice or answer line" } };
-    QTest::addRow("question that looks like the answer line")
-            << question("answer: what?", { "a", "b" }, 0, 13) << ""
-            << Notes{ { 13, "the question text starts like an Aiken choice or answer line" } };
-    QTest::addRow("empty question")
-            << question("", { "a", "b" }, 0, 19) << "" << Notes{ { 19, "the question text is empty, which Aiken cannot hold" } };
-    QTest::addRow("one response")
-            << question("Q", { "a" }, 0, 25) << "" << Notes{ { 25, "fewer than two responses with text" } };
-}
-
-void tst_ExchangeFormats::exportsAiken()
-{
-    QFETCH(Question, question);
-    QFETCH(QString, expected);
-    QFETCH(Notes, skipped);
-
-    const ExportOutcome outcome = exportQuestions({ question }, ExportFormat::Aiken);
-    QCOMPARE(QString::fromUtf8(outcome.text), expected);
-    QCOMPARE(notes(outcome.skipped), skipped);
-    QCOMPARE(outcome.exported, skipped.isEmpty() ? 1 : 0);
+    if (format == ExportFormat::Aiken) {
+        // What goes out must read back as it was.
+        const ImportOutcome back = parseAiken(QString::fromUtf8(outcome.text));
+        QCOMPARE(notes(back.skipped), Notes());
+        QCOMPARE(fixtures::seen(back.questions), fixtures::seen(QList<Question>(outcome.exported, question)));
+    }
 }
 
 void tst_ExchangeFormats::exportsMoodleXml_data()
