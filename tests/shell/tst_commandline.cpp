@@ -2,6 +2,8 @@
 // English and in the desktop's language.
 #include "commandline.h"
 
+#include "testfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -46,12 +48,6 @@ Run runBrinta(const QStringList &arguments, const QStringList &extra,
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -239,8 +235,7 @@ void tst_CommandLine::terminalTextsInEachLanguage()
     QCOMPARE(import.exitCode, 1);  // something was skipped
 
     // One question, so the singular; what the export writes is the same in every language.
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("one.txt")),
-                      "\"7 x 8?\"\r\n\"54\"\r\n\"56\"\r\n\"58\"\r\n\"64\"\r\n921\r\n"));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("one.txt")), record("7 x 8?", { "54", "56", "58", "64" }, 921)));
     const Run exporting = runBrinta({ QStringLiteral("--export"), QStringLiteral("aiken"),
                                       QStringLiteral("one.txt") },
                                     environment, dir.path());

@@ -8,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -352,10 +351,7 @@ void tst_Translations::importCountsInEveryLanguage()
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     QVERIFY(QDir::setCurrent(scratch.path()));
-    QFile src(QStringLiteral("src"));
-    QVERIFY(src.open(QIODevice::WriteOnly));
-    QCOMPARE(src.write(source), source.size());
-    src.close();
+    QVERIFY(writeFile(QStringLiteral("src"), source));
 
     QString printed;
     QString reported;
