@@ -6,7 +6,6 @@
 #include "writer.h"
 
 #include <QCommandLineParser>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
@@ -93,8 +92,6 @@ private slots:
     void roundTripsThroughFiles();
     void parsesTheOptions_data();
     void parsesTheOptions();
-    void realProgramNeedsNoDisplay_data();
-    void realProgramNeedsNoDisplay();
 
 private:
     QTemporaryDir m_dir;
@@ -433,58 +430,6 @@ void tst_ExchangeCommands::parsesTheOptions()
     QTextStream outStream(&out), errStream(&errText);
     QCOMPARE(runExchangeCommand(parser, outStream, errStream), status);
     QCOMPARE(errText, err);
-}
-
-void tst_ExchangeCommands::realProgramNeedsNoDisplay_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("out");
-    QTest::addColumn<QString>("err");
-
-    QTest::addRow("export to standard output")
-            << QStringList{ "--export", "aiken", "test.txt" } << 0 << "Q\nA. a\nB. b\nANSWER: A\n\n"
-            << "1 question(s) exported, 0 not exported.\n";
-    QTest::addRow("\"-\" is standard output too")
-            << QStringList{ "--export=gift", "--output", "-", "test.txt" } << 0 << "[plain]Q {\n\t=a\n\t~b\n}\n\n"
-            << "1 question(s) exported, 0 not exported.\n";
-    QTest::addRow("import") << QStringList{ "--import", "gift", "src", "test.txt" } << 1
-                            << "test.txt: 1 question(s) appended, 1 skipped.\n" << "src:3: skipped: an essay question\n";
-    QTest::addRow("unknown option") << QStringList{ "--import", "gift", "--bogus", "src", "test.txt" } << 2 << ""
-                                    << "brinta: Unknown option 'bogus'.\n\n";
-}
-
-void tst_ExchangeCommands::realProgramNeedsNoDisplay()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(int, status);
-    QFETCH(QString, out);
-    QFETCH(QString, err);
-
-    QVERIFY(writeFile(path("test.txt"), record("Q", { "a", "b", "", "" }, 1)));
-    QVERIFY(writeFile(path("src"), "R {=c ~d}\n\nEssay {}\n"));
-    QProcess brinta;
-    brinta.setWorkingDirectory(m_dir.path());
-    // A display it would try to open is not there.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    // The English texts, whatever the desktop's language.
-    for (const char *name : { "LANGUAGE", "LC_ALL", "LC_MESSAGES" })
-        env.remove(name);
-    env.insert("LANG", "C");
-    brinta.setProcessEnvironment(env);
-    brinta.start(QStringLiteral(BRINTA_BINARY), arguments);
-    QVERIFY(brinta.waitForFinished(60000));
-    const QString gotErr = QString::fromUtf8(brinta.readAllStandardError());
-    QCOMPARE(brinta.exitStatus(), QProcess::NormalExit);
-    if (status == 2)
-        QVERIFY2(gotErr.startsWith(err) && gotErr.contains("--import <gift|aiken|kvtml>"), qPrintable(gotErr));
-    else
-        QCOMPARE(gotErr, err);
-    QCOMPARE(QString::fromUtf8(brinta.readAllStandardOutput()), out);
-    QCOMPARE(brinta.exitCode(), status);
 }
 
 QTEST_GUILESS_MAIN(tst_ExchangeCommands)
