@@ -3,6 +3,7 @@
 #include "exchangefixtures.h"
 
 #include "answercodes.h"
+#include "strikingcalls.h"
 #include "writer.h"
 
 #include <QCommandLineParser>
@@ -53,17 +54,6 @@ Run runExport(const QString &testFile, ExportFormat format, const QString &outpu
     run.status = exportTestFile(testFile, format, output, err);
     return run;
 }
-
-// Fails every write of the test file, as a full disk would.
-class FullDisk : public testfile::FileSystemCalls
-{
-public:
-    ssize_t write(int, const void *, size_t) override
-    {
-        errno = ENOSPC;
-        return -1;
-    }
-};
 
 } // namespace
 
@@ -351,8 +341,9 @@ void tst_ExchangeCommands::importAppendsNothingOnAWriteError()
     QVERIFY(writeFile("src", "Q1 {=a ~b}\n\nQ2 {=c ~d}\n"));
     const QByteArray before = record("Old", { "1", "2", "3", "4" }, 412);
     QVERIFY(writeFile("test.txt", before));
-    FullDisk full;
-    testfile::ScopedFileSystemCalls scoped(full);
+    StrikingCalls fullDisk(StrikingCalls::Write, 1, ENOSPC);
+    fullDisk.keepFailing = true;
+    testfile::ScopedFileSystemCalls scoped(fullDisk);
     const Run run = runImport(ImportFormat::Gift, "src", "test.txt");
     QCOMPARE(run.err, QString("test.txt: Disk Full\n"));
     QCOMPARE(run.out, QString("test.txt: nothing appended, 0 skipped.\n"));
