@@ -7,7 +7,6 @@
 #include "writer.h"
 
 #include <QCommandLineParser>
-#include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +15,9 @@
 #include <cerrno>
 
 using namespace exchange;
+using fixtures::Run;
+using fixtures::runExport;
+using fixtures::runImport;
 using fixtures::Seen;
 
 namespace {
@@ -28,31 +30,6 @@ QByteArray sampleTestFile()
          + record("GIFT's own ~ = # { } : \\ signs", { "=a", "", "~b", "{c}" }, 694)
          + record("Где? 日本 🙂", { "здесь", "там", "", "" }, 169)
          + record("No right one", { "x", "y", "z", "w" }, 7);
-}
-
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run runImport(ImportFormat format, const QString &source, const QString &testFile, quint32 seed = 1)
-{
-    Run run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    QRandomGenerator random(seed);
-    run.status = importIntoTestFile(format, source, testFile, out, err, random);
-    return run;
-}
-
-Run runExport(const QString &testFile, ExportFormat format, const QString &output)
-{
-    Run run;
-    QTextStream err(&run.err);
-    run.status = exportTestFile(testFile, format, output, err);
-    return run;
 }
 
 } // namespace
@@ -93,6 +70,7 @@ void tst_ExchangeCommands::init()
     QVERIFY(m_dir.isValid());
     QDir(m_dir.path()).removeRecursively();
     QVERIFY(QDir().mkpath(m_dir.path()));
+    QVERIFY(QDir::setCurrent(m_dir.path())); // messages name the files as given
 }
 
 void tst_ExchangeCommands::exportWritesTheOutputFile_data()
@@ -119,7 +97,6 @@ void tst_ExchangeCommands::exportWritesTheOutputFile()
     QFETCH(int, status);
     QFETCH(QString, err);
 
-    QVERIFY(QDir::setCurrent(m_dir.path())); // messages name the file as given
     QVERIFY(writeFile("test.txt", sampleTestFile()));
     QVERIFY(writeFile("out", "an older export, much longer than nothing"));
     const Run run = runExport("test.txt", format, "out");
@@ -149,7 +126,6 @@ void tst_ExchangeCommands::exportReportsReadErrors()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
 
-    QVERIFY(QDir::setCurrent(m_dir.path()));
     if (!bytes.isEmpty())
         QVERIFY(writeFile("test.txt", bytes));
     const Run run = runExport("test.txt", ExportFormat::Gift, "out.gift");
@@ -172,7 +148,6 @@ void tst_ExchangeCommands::exportReportsWriteErrors()
     QFETCH(QString, output);
     QFETCH(QString, message);
 
-    QVERIFY(QDir::setCurrent(m_dir.path()));
     QVERIFY(QDir().mkdir("folder"));
     QVERIFY(writeFile("test.txt", record("Q", { "a", "b", "", "" }, 1)));
     const Run run = runExport("test.txt", ExportFormat::Gift, output);
@@ -183,7 +158,6 @@ void tst_ExchangeCommands::exportReportsWriteErrors()
 
 void tst_ExchangeCommands::exportNeverOverwritesTheTestFile()
 {
-    QVERIFY(QDir::setCurrent(m_dir.path()));
     QVERIFY(writeFile("test.txt", sampleTestFile()));
     const Run run = runExport("test.txt", ExportFormat::Gift, "./test.txt");
     QCOMPARE(run.status, 1);
@@ -226,7 +200,6 @@ void tst_ExchangeCommands::importReportsAndCounts()
     QFETCH(QString, err);
     QFETCH(QList<Seen>, appended);
 
-    QVERIFY(QDir::setCurrent(m_dir.path()));
     const QByteArray before = record("Already here", { "1", "2", "3", "4" }, 412);
     QVERIFY(writeFile("test.txt", before));
     QVERIFY(writeFile("src", source));
@@ -262,7 +235,6 @@ void tst_ExchangeCommands::fileNamesKeepTheirPercentSigns()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    QVERIFY(QDir::setCurrent(m_dir.path()));
     QVERIFY(writeFile("q%3 50%.gift", source));
     const Run run = runImport(ImportFormat::Gift, "q%3 50%.gift", "100%2 t%1.txt");
     QCOMPARE(run.out, out);
@@ -322,7 +294,6 @@ void tst_ExchangeCommands::importAppendsNothingOnAReadError()
     QFETCH(QByteArray, target);
     QFETCH(QString, err);
 
-    QVERIFY(QDir::setCurrent(m_dir.path()));
     if (source == "folder")
         QVERIFY(QDir().mkdir("src"));
     else if (!source.isEmpty())
@@ -337,7 +308,6 @@ void tst_ExchangeCommands::importAppendsNothingOnAReadError()
 
 void tst_ExchangeCommands::importAppendsNothingOnAWriteError()
 {
-    QVERIFY(QDir::setCurrent(m_dir.path()));
     QVERIFY(writeFile("src", "Q1 {=a ~b}\n\nQ2 {=c ~d}\n"));
     const QByteArray before = record("Old", { "1", "2", "3", "4" }, 412);
     QVERIFY(writeFile("test.txt", before));
@@ -410,7 +380,6 @@ void tst_ExchangeCommands::parsesTheOptions()
     QFETCH(int, status);
     QFETCH(QString, err);
 
-    QVERIFY(QDir::setCurrent(m_dir.path()));
     QVERIFY(writeFile("test.txt", record("Q", { "a", "b", "", "" }, 1)));
     QVERIFY(writeFile("src", "R\nA. c\nB. d\nANSWER: A\n"));
     QCommandLineParser parser;
