@@ -95,7 +95,7 @@ int main(int argc, char *argv[])
     ok = shoot(p.authoringWindow, folder, QStringLiteral("authoring-window-locked")) && ok;
     auto *password = control<QLineEdit>(p.authoringWindow, "txtPassword");
     password->setFocus();
-    QTest::keyClicks(password, QStringLiteral("quindle"));
+    QTest::keyClicks(password, BuiltInPassword);
     p.platform.queueInput(QStringLiteral("y"));
     QTest::keyClick(password, Qt::Key_Tab);
     if (!QTest::qWaitFor([&] { return !p.platform.prompts.isEmpty(); })) {
