@@ -82,17 +82,15 @@ void bench_Press::press()
     platform.path = path;
     platform.draw = (order - 1) / 3.0f + 0.01f;
     BrintaWindows windows(platform);
-    frmBrinta &mainWindow = windows.mainWindow;
-    frmTest &testWindow = windows.testWindow;
-    mainWindow.load();
-    mainWindow.mnuOpenFile_Click();
-    testWindow.load();
-    QCOMPARE(int(testWindow.OrderDraw), order);
+    windows.mainWindow.load();
+    windows.mainWindow.mnuOpenFile_Click();
+    windows.testWindow.load();
+    QCOMPARE(int(windows.testWindow.OrderDraw), order);
     QBENCHMARK {
-        testWindow.CurrentQuestion = 1;
-        testWindow.cmdNextQuestion_Click();
+        windows.testWindow.CurrentQuestion = 1;
+        windows.testWindow.cmdNextQuestion_Click();
     }
-    QCOMPARE(int(testWindow.QuestionCount), 300);
+    QCOMPARE(int(windows.testWindow.QuestionCount), 300);
 }
 
 QTEST_MAIN(bench_Press)

@@ -94,13 +94,11 @@ int press(int argc, char **argv, const QString &path)
     QApplication app(argc, argv);
     ProbePlatform platform(path);
     BrintaWindows windows(platform);
-    frmBrinta &mainWindow = windows.mainWindow;
-    frmTest &testWindow = windows.testWindow;
-    mainWindow.load();
-    mainWindow.mnuOpenFile_Click();
-    testWindow.load();
-    testWindow.show();
-    QWidget *window = testWindow.window();
+    windows.mainWindow.load();
+    windows.mainWindow.mnuOpenFile_Click();
+    windows.testWindow.load();
+    windows.testWindow.show();
+    QWidget *window = windows.testWindow.window();
     window->repaint();
     QCoreApplication::processEvents();
     auto *question = window->findChild<QPlainTextEdit *>(QStringLiteral("txtQuestion"));
@@ -109,7 +107,7 @@ int press(int argc, char **argv, const QString &path)
 
     const qint64 before = resetPeak();
     platform.timer.start();
-    testWindow.cmdNextQuestion_Click();
+    windows.testWindow.cmdNextQuestion_Click();
     if (!platform.message) {
         // The question is shown once it is laid out and painted.
         window->repaint();

@@ -15,10 +15,8 @@ limit_ms=100
 limit_mib=8
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/benchlib.sh"
-build="$root/build-bench" # the bench preset's folder
 
-(cd "$root" && cmake --preset bench >/dev/null &&
-    cmake --build --preset bench --target hostile_probe >/dev/null)
+bench_build hostile_probe
 probe="$build/bench/hostile_probe"
 
 work="$(mktemp -d)"
@@ -81,9 +79,6 @@ check() {
         return 1
     fi
 }
-fmt_ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
-fmt_mib() { awk -v kib="$1" 'BEGIN { printf "%.2f", kib / 1024 }'; }
-
 for entry in "${cases[@]}"; do
     name="${entry%%|*}"
     path="$(path_of "${entry#*|}")"
@@ -92,7 +87,7 @@ for entry in "${cases[@]}"; do
     mark=""
     check "press on $name" "$press_us" "$press_kib" || mark=" **over**"
     check "count on $name" "$count_us" "$count_kib" || mark=" **over**"
-    rows+=("| $name | $press_outcome | $(fmt_ms "$press_us") | $(fmt_mib "$press_kib") | $count_outcome | $(fmt_ms "$count_us") | $(fmt_mib "$count_kib") |$mark")
+    rows+=("| $name | $press_outcome | $(ms "$press_us" 1) | $(mib "$press_kib" 2) | $count_outcome | $(ms "$count_us" 1) | $(mib "$count_kib" 2) |$mark")
 done
 
 echo

@@ -21,10 +21,8 @@ time_limit=1.30
 memory_limit=1.20
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/benchlib.sh"
-build="$root/build-bench" # the bench preset's folder
 
-(cd "$root" && cmake --preset bench >/dev/null &&
-    cmake --build --preset bench --target brinta startup_probe startup_window bench_press >/dev/null)
+bench_build brinta startup_probe startup_window bench_press
 brinta="${BRINTA:-$build/brinta}"
 
 if [ -z "${DISPLAY:-}" ]; then
@@ -60,15 +58,13 @@ for round in $(seq "$rounds"); do
         p=${programs[$(((round + i) % 3))]}
         read -r time[$p] memory[$p] < <(run "$p")
     done
-    time_ratios+=("$(awk -v a="${time[brinta]}" -v b="${time[bare]}" 'BEGIN { print a / b }')")
-    memory_ratios+=("$(awk -v a="${memory[brinta]}" -v b="${memory[bare]}" 'BEGIN { print a / b }')")
-    floor_time_ratios+=("$(awk -v a="${time[floor]}" -v b="${time[bare]}" 'BEGIN { print a / b }')")
-    floor_memory_ratios+=("$(awk -v a="${memory[floor]}" -v b="${memory[bare]}" 'BEGIN { print a / b }')")
+    time_ratios+=("$(ratio "${time[brinta]}" "${time[bare]}")")
+    memory_ratios+=("$(ratio "${memory[brinta]}" "${memory[bare]}")")
+    floor_time_ratios+=("$(ratio "${time[floor]}" "${time[bare]}")")
+    floor_memory_ratios+=("$(ratio "${memory[floor]}" "${memory[bare]}")")
     times_bare+=("${time[bare]}") times_floor+=("${time[floor]}") times_brinta+=("${time[brinta]}")
     memory_bare+=("${memory[bare]}") memory_floor+=("${memory[floor]}") memory_brinta+=("${memory[brinta]}")
 done
-
-fmt() { awk -v v="$1" -v d="$2" -v u="$3" 'BEGIN { printf "%.1f %s", v / d, u }'; }
 
 time_ratio=$(two "$(median "${time_ratios[@]}")")
 memory_ratio=$(two "$(median "${memory_ratios[@]}")")
@@ -80,12 +76,12 @@ echo
 echo "| What | Brinta | Bare Qt window | Floor (bare + menu bar) | Ratio | Floor ratio | Limit |"
 echo "|---|---:|---:|---:|---:|---:|---:|"
 printf '| Start-up, exec to main window mapped | %s | %s | %s | %s | %s | %s |\n' \
-    "$(fmt "$(median "${times_brinta[@]}")" 1000 ms)" "$(fmt "$(median "${times_bare[@]}")" 1000 ms)" \
-    "$(fmt "$(median "${times_floor[@]}")" 1000 ms)" "$time_ratio" \
+    "$(ms "$(median "${times_brinta[@]}")" 1) ms" "$(ms "$(median "${times_bare[@]}")" 1) ms" \
+    "$(ms "$(median "${times_floor[@]}")" 1) ms" "$time_ratio" \
     "$(two "$(median "${floor_time_ratios[@]}")")" "$time_limit"
 printf '| Peak memory (max RSS) | %s | %s | %s | %s | %s | %s |\n' \
-    "$(fmt "$(median "${memory_brinta[@]}")" 1024 MiB)" "$(fmt "$(median "${memory_bare[@]}")" 1024 MiB)" \
-    "$(fmt "$(median "${memory_floor[@]}")" 1024 MiB)" "$memory_ratio" \
+    "$(mib "$(median "${memory_brinta[@]}")" 1) MiB" "$(mib "$(median "${memory_bare[@]}")" 1) MiB" \
+    "$(mib "$(median "${memory_floor[@]}")" 1) MiB" "$memory_ratio" \
     "$(two "$(median "${floor_memory_ratios[@]}")")" "$memory_limit"
 echo
 

@@ -21,10 +21,8 @@ limit_inprocess=1.50
 limit_process=3.00
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/benchlib.sh"
-build="$root/build-bench" # the bench preset's folder
 
-(cd "$root" && cmake --preset bench >/dev/null &&
-    cmake --build --preset bench --target brinta_count_records bench_testfile >/dev/null)
+bench_build brinta_count_records bench_testfile
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -72,10 +70,9 @@ for i in $(seq "$pairs"); do
         c=$(time_us "$tool" "$file")
     fi
     count_in+=("$a") memchr_in+=("$b") count_proc+=("$c") wc_proc+=("$d")
-    ratio_in+=("$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.4f", a / (b > 0 ? b : 1) }')")
-    ratio_proc+=("$(awk -v a="$c" -v b="$d" 'BEGIN { printf "%.4f", a / b }')")
+    ratio_in+=("$(ratio "$a" "$b")")
+    ratio_proc+=("$(ratio "$c" "$d")")
 done
-ms() { awk -v us="$1" 'BEGIN { printf "%.2f", us / 1000 }'; }
 in_ratio=$(two "$(median "${ratio_in[@]}")")
 proc_ratio=$(two "$(median "${ratio_proc[@]}")")
 
@@ -85,8 +82,8 @@ echo "$pairs alternating pairs after a warm-up; times are medians, ratios the me
 echo
 echo "| Comparison | Brinta (ms) | Baseline (ms) | Ratio | Limit |"
 echo "|---|---:|---:|---:|---:|"
-echo "| in-process: the record count against a read()+memchr() line count | $(ms "$(median "${count_in[@]}")") | $(ms "$(median "${memchr_in[@]}")") | $in_ratio | $limit_inprocess |"
-echo "| whole process: brinta_count_records against wc -l | $(ms "$(median "${count_proc[@]}")") | $(ms "$(median "${wc_proc[@]}")") | $proc_ratio | $limit_process |"
+echo "| in-process: the record count against a read()+memchr() line count | $(ms "$(median "${count_in[@]}")" 2) | $(ms "$(median "${memchr_in[@]}")" 2) | $in_ratio | $limit_inprocess |"
+echo "| whole process: brinta_count_records against wc -l | $(ms "$(median "${count_proc[@]}")" 2) | $(ms "$(median "${wc_proc[@]}")" 2) | $proc_ratio | $limit_process |"
 echo
 
 "$build/bench/bench_testfile" -minimumvalue 20 | grep -A1 '^RESULT'

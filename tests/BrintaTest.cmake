@@ -5,7 +5,7 @@ function(brinta_add_test name)
     cmake_parse_arguments(T "X11" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
-        if(T_X11)
+    if(T_X11)
         add_test(NAME ${name}
                  COMMAND ${PROJECT_SOURCE_DIR}/scripts/xvfb-run-test.sh $<TARGET_FILE:${name}>)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")

@@ -15,13 +15,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
-
-const QString Password = QStringLiteral("quindle");
 
 const QStringList EntryControls = { "txtQuestion",  "txtResponse1", "txtResponse2", "txtResponse3",
                                     "txtResponse4", "Frame1",       "optResponse1", "optResponse2",
@@ -129,7 +126,7 @@ void tst_AuthoringWindow::initTestCase()
 void tst_AuthoringWindow::init()
 {
     // The built-in password, whatever an earlier test stored.
-    QSettings(QStringLiteral("brinta"), QStringLiteral("brinta")).remove(QStringLiteral("authoring"));
+    useBuiltInPassword();
     path = dir.filePath(QStringLiteral("%1.txt").arg(QTest::currentTestFunction()));
     QFile::remove(path);
     p = std::make_unique<Program>();
@@ -160,7 +157,7 @@ bool tst_AuthoringWindow::unlock(const QString &reply)
     if (!password->hasFocus())
         return false;
     p->platform.queueInput(reply);
-    QTest::keyClicks(password, Password);
+    QTest::keyClicks(password, BuiltInPassword);
     QTest::keyClick(password, Qt::Key_Tab);
     // The check runs once the focus has settled; the reply is handled at once.
     return QTest::qWaitFor([&] { return p->platform.prompts.size() == asked + 1; });
@@ -447,7 +444,7 @@ void tst_AuthoringWindow::enterInPasswordChecksNothing()
 {
     QVERIFY(openWindow(path));
     auto *password = c<QLineEdit>("txtPassword");
-    QTest::keyClicks(password, Password);
+    QTest::keyClicks(password, BuiltInPassword);
     QTest::keyClick(password, Qt::Key_Return);
     QTest::keyClick(password, Qt::Key_Enter, Qt::KeypadModifier);
     settle();
@@ -456,7 +453,7 @@ void tst_AuthoringWindow::enterInPasswordChecksNothing()
     QVERIFY(p->platform.boxes.isEmpty());
     QVERIFY(!c<QWidget>("txtQuestion")->isVisible());
     QVERIFY(password->hasFocus());
-    QCOMPARE(password->text(), Password);
+    QCOMPARE(password->text(), BuiltInPassword);
 }
 
 void tst_AuthoringWindow::otherWindowTakingFocusChecksNothing_data()
@@ -633,7 +630,7 @@ void tst_AuthoringWindow::leavingPasswordAgainAsksAndCountsAgain()
     // The file grows meanwhile; the password, still in its box, is left again.
     QVERIFY(writeFile(path, records(5)));
     auto *password = c<QLineEdit>("txtPassword");
-    QCOMPARE(password->text(), Password);
+    QCOMPARE(password->text(), BuiltInPassword);
     QTest::mouseClick(password, Qt::LeftButton);
     QVERIFY(password->hasFocus());
     p->platform.queueInput(QStringLiteral("Y"));
@@ -660,7 +657,7 @@ void tst_AuthoringWindow::changedPasswordUnlocksAndSetsLength()
     auto *password = c<QLineEdit>("txtPassword");
     QCOMPARE(password->maxLength(), 11);
 
-    QTest::keyClicks(password, Password);
+    QTest::keyClicks(password, BuiltInPassword);
     QTest::keyClick(password, Qt::Key_Tab);
     QTRY_COMPARE(p->platform.boxes.size(), 1);
     QCOMPARE(p->platform.boxes[0].text, QStringLiteral("Incorrect password"));
@@ -1064,7 +1061,7 @@ void tst_AuthoringWindow::wholeCycleFromTheKeyboard()
         return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QLatin1String(name);
     };
 
-    typeHere(Password);
+    typeHere(BuiltInPassword);
     p->platform.queueInput(QStringLiteral("n"));
     press(Qt::Key_Tab);
     QTRY_VERIFY(focusIs("txtQuestion"));

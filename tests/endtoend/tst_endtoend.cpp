@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -69,7 +68,7 @@ void tab(QWidget *from)
 void tst_EndToEnd::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QSettings(QStringLiteral("brinta"), QStringLiteral("brinta")).remove(QStringLiteral("authoring"));
+    useBuiltInPassword();
     QVERIFY(dir.isValid());
 }
 
@@ -89,7 +88,7 @@ void tst_EndToEnd::writeThenTakeATest()
                 QVERIFY(QTest::qWaitForWindowActive(w));
                 auto *password = authoring<QLineEdit>(p, "txtPassword");
                 QTRY_VERIFY(password->hasFocus());
-                QTest::keyClicks(password, QStringLiteral("quindle"));
+                QTest::keyClicks(password, BuiltInPassword);
                 p.platform.queueInput(QStringLiteral("n"));
                 tab(password);
                 QTRY_COMPARE(w->windowTitle(), QStringLiteral("Question  1"));

@@ -3,6 +3,7 @@
 // Questions as a teacher sees them, for the export and import suites.
 
 #include "answercodes.h"
+#include "exchangecommands.h"
 #include "question.h"
 #include "reader.h"
 #include "testfiles.h"
@@ -10,8 +11,10 @@
 #include <QByteArray>
 #include <QList>
 #include <QMetaType>
+#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 
 namespace fixtures {
 
@@ -78,6 +81,34 @@ inline bool readSeen(const QString &path, QList<Seen> *out)
         out->append(s);
     }
     return true;
+}
+
+// What an export or import command returned and wrote.
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Imports with answer codes drawn from `seed`, so a test can repeat a draw.
+inline Run runImport(exchange::ImportFormat format, const QString &source, const QString &testFile,
+                     quint32 seed = 1)
+{
+    Run run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    QRandomGenerator random(seed);
+    run.status = exchange::importIntoTestFile(format, source, testFile, out, err, random);
+    return run;
+}
+
+inline Run runExport(const QString &testFile, exchange::ExportFormat format, const QString &output)
+{
+    Run run;
+    QTextStream err(&run.err);
+    run.status = exchange::exportTestFile(testFile, format, output, err);
+    return run;
 }
 
 } // namespace fixtures

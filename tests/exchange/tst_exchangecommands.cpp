@@ -3,11 +3,10 @@
 #include "exchangefixtures.h"
 
 #include "answercodes.h"
+#include "strikingcalls.h"
 #include "writer.h"
 
 #include <QCommandLineParser>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +15,9 @@
 #include <cerrno>
 
 using namespace exchange;
+using fixtures::Run;
+using fixtures::runExport;
+using fixtures::runImport;
 using fixtures::Seen;
 
 namespace {
@@ -29,42 +31,6 @@ QByteArray sampleTestFile()
          + record("Где? 日本 🙂", { "здесь", "там", "", "" }, 169)
          + record("No right one", { "x", "y", "z", "w" }, 7);
 }
-
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run runImport(ImportFormat format, const QString &source, const QString &testFile, quint32 seed = 1)
-{
-    Run run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    QRandomGenerator random(seed);
-    run.status = importIntoTestFile(format, source, testFile, out, err, random);
-    return run;
-}
-
-Run runExport(const QString &testFile, ExportFormat format, const QString &output)
-{
-    Run run;
-    QTextStream err(&run.err);
-    run.status = exportTestFile(testFile, format, output, err);
-    return run;
-}
-
-// Fails every write of the test file, as a full disk would.
-class FullDisk : public testfile::FileSystemCalls
-{
-public:
-    ssize_t write(int, const void *, size_t) override
-    {
-        errno = ENOSPC;
-        return -1;
-    }
-};
 
 } // namespace
 
@@ -93,8 +59,6 @@ private slots:
     void roundTripsThroughFiles();
     void parsesTheOptions_data();
     void parsesTheOptions();
-    void realProgramNeedsNoDisplay_data();
-    void realProgramNeedsNoDisplay();
 
 private:
     QTemporaryDir m_dir;
@@ -106,6 +70,7 @@ void tst_ExchangeCommands::init()
     QVERIFY(m_dir.isValid());
     QDir(m_dir.path()).removeRecursively();
     QVERIFY(QDir().mkpath(m_dir.path()));
+    QVERIFY(QDir::setCurrent(m_dir.path())); // messages name the files as given
 }
 
 void tst_ExchangeCommands::exportWritesTheOutputFile_data()
@@ -132,7 +97,6 @@ void tst_ExchangeCommands::exportWritesTheOutputFile()
     QFETCH(int, status);
     QFETCH(QString, err);
 
-    QVERIFY(QDir::setCurrent(m_dir.path())); // messages name the file as given
     QVERIFY(writeFile("test.txt", sampleTestFile()));
     QVERIFY(writeFile("out", "an older export, much longer than nothing"));
     const Run run = runExport("test.txt", format, "out");
@@ -162,7 +126,6 @@ void tst_ExchangeCommands::exportReportsReadErrors()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
 
-    QVERIFY(QDir::setCurrent(m_dir.path()));
     if (!bytes.isEmpty())
         QVERIFY(writeFile("test.txt", bytes));
     const Run run = runExport("test.txt", ExportFormat::Gift, "out.gift");
@@ -185,7 +148,6 @@ void tst_ExchangeCommands::exportReportsWriteErrors()
     QFETCH(QString, output);
     QFETCH(QString, message);
 
-    QVERIFY(QDir::setCurrent(m_dir.path()));
     QVERIFY(QDir().mkdir("folder"));
     QVERIFY(writeFile("test.txt", record("Q", { "a", "b", "", "" }, 1)));
     const Run run = runExport("test.txt", ExportFormat::Gift, output);
@@ -196,7 +158,6 @@ void tst_ExchangeCommands::exportReportsWriteErrors()
 
 void tst_ExchangeCommands::exportNeverOverwritesTheTestFile()
 {
-    QVERIFY(QDir::setCurrent(m_dir.path()));
     QVERIFY(writeFile("test.txt", sampleTestFile()));
     const Run run = runExport("test.txt", ExportFormat::Gift, "./test.txt");
     QCOMPARE(run.status, 1);
@@ -239,7 +200,6 @@ void tst_ExchangeCommands::importReportsAndCounts()
     QFETCH(QString, err);
     QFETCH(QList<Seen>, appended);
 
-    QVERIFY(QDir::setCurrent(m_dir.path()));
     const QByteArray before = record("Already here", { "1", "2", "3", "4" }, 412);
     QVERIFY(writeFile("test.txt", before));
     QVERIFY(writeFile("src", source));
@@ -275,7 +235,6 @@ void tst_ExchangeCommands::fileNamesKeepTheirPercentSigns()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    QVERIFY(QDir::setCurrent(m_dir.path()));
     QVERIFY(writeFile("q%3 50%.gift", source));
     const Run run = runImport(ImportFormat::Gift, "q%3 50%.gift", "100%2 t%1.txt");
     QCOMPARE(run.out, out);
@@ -335,7 +294,6 @@ void tst_ExchangeCommands::importAppendsNothingOnAReadError()
     QFETCH(QByteArray, target);
     QFETCH(QString, err);
 
-    QVERIFY(QDir::setCurrent(m_dir.path()));
     if (source == "folder")
         QVERIFY(QDir().mkdir("src"));
     else if (!source.isEmpty())
@@ -350,12 +308,12 @@ void tst_ExchangeCommands::importAppendsNothingOnAReadError()
 
 void tst_ExchangeCommands::importAppendsNothingOnAWriteError()
 {
-    QVERIFY(QDir::setCurrent(m_dir.path()));
     QVERIFY(writeFile("src", "Q1 {=a ~b}\n\nQ2 {=c ~d}\n"));
     const QByteArray before = record("Old", { "1", "2", "3", "4" }, 412);
     QVERIFY(writeFile("test.txt", before));
-    FullDisk full;
-    testfile::ScopedFileSystemCalls scoped(full);
+    StrikingCalls fullDisk(StrikingCalls::Write, 1, ENOSPC);
+    fullDisk.keepFailing = true;
+    testfile::ScopedFileSystemCalls scoped(fullDisk);
     const Run run = runImport(ImportFormat::Gift, "src", "test.txt");
     QCOMPARE(run.err, QString("test.txt: Disk Full\n"));
     QCOMPARE(run.out, QString("test.txt: nothing appended, 0 skipped.\n"));
@@ -422,7 +380,6 @@ void tst_ExchangeCommands::parsesTheOptions()
     QFETCH(int, status);
     QFETCH(QString, err);
 
-    QVERIFY(QDir::setCurrent(m_dir.path()));
     QVERIFY(writeFile("test.txt", record("Q", { "a", "b", "", "" }, 1)));
     QVERIFY(writeFile("src", "R\nA. c\nB. d\nANSWER: A\n"));
     QCommandLineParser parser;
@@ -433,58 +390,6 @@ void tst_ExchangeCommands::parsesTheOptions()
     QTextStream outStream(&out), errStream(&errText);
     QCOMPARE(runExchangeCommand(parser, outStream, errStream), status);
     QCOMPARE(errText, err);
-}
-
-void tst_ExchangeCommands::realProgramNeedsNoDisplay_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("out");
-    QTest::addColumn<QString>("err");
-
-    QTest::addRow("export to standard output")
-            << QStringList{ "--export", "aiken", "test.txt" } << 0 << "Q\nA. a\nB. b\nANSWER: A\n\n"
-            << "1 question(s) exported, 0 not exported.\n";
-    QTest::addRow("\"-\" is standard output too")
-            << QStringList{ "--export=gift", "--output", "-", "test.txt" } << 0 << "[plain]Q {\n\t=a\n\t~b\n}\n\n"
-            << "1 question(s) exported, 0 not exported.\n";
-    QTest::addRow("import") << QStringList{ "--import", "gift", "src", "test.txt" } << 1
-                            << "test.txt: 1 question(s) appended, 1 skipped.\n" << "src:3: skipped: an essay question\n";
-    QTest::addRow("unknown option") << QStringList{ "--import", "gift", "--bogus", "src", "test.txt" } << 2 << ""
-                                    << "brinta: Unknown option 'bogus'.\n\n";
-}
-
-void tst_ExchangeCommands::realProgramNeedsNoDisplay()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(int, status);
-    QFETCH(QString, out);
-    QFETCH(QString, err);
-
-    QVERIFY(writeFile(path("test.txt"), record("Q", { "a", "b", "", "" }, 1)));
-    QVERIFY(writeFile(path("src"), "R {=c ~d}\n\nEssay {}\n"));
-    QProcess brinta;
-    brinta.setWorkingDirectory(m_dir.path());
-    // A display it would try to open is not there.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    // The English texts, whatever the desktop's language.
-    for (const char *name : { "LANGUAGE", "LC_ALL", "LC_MESSAGES" })
-        env.remove(name);
-    env.insert("LANG", "C");
-    brinta.setProcessEnvironment(env);
-    brinta.start(QStringLiteral(BRINTA_BINARY), arguments);
-    QVERIFY(brinta.waitForFinished(60000));
-    const QString gotErr = QString::fromUtf8(brinta.readAllStandardError());
-    QCOMPARE(brinta.exitStatus(), QProcess::NormalExit);
-    if (status == 2)
-        QVERIFY2(gotErr.startsWith(err) && gotErr.contains("--import <gift|aiken|kvtml>"), qPrintable(gotErr));
-    else
-        QCOMPARE(gotErr, err);
-    QCOMPARE(QString::fromUtf8(brinta.readAllStandardOutput()), out);
-    QCOMPARE(brinta.exitCode(), status);
 }
 
 QTEST_GUILESS_MAIN(tst_ExchangeCommands)

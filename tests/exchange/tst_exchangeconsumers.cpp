@@ -13,14 +13,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextStream>
 
 using namespace exchange;
+using fixtures::Run;
+using fixtures::runExport;
+using fixtures::runImport;
 using fixtures::Seen;
 
 namespace {
@@ -111,9 +112,7 @@ void tst_ExchangeConsumers::giftIsReadByAnIndependentParser()
 
     const QString testFile = m_dir.filePath("gift-test.txt");
     QVERIFY(writeFile(testFile, giftFile()));
-    QString errText;
-    QTextStream err(&errText);
-    QCOMPARE(exportTestFile(testFile, ExportFormat::Gift, m_dir.filePath("exported.gift"), err), 0);
+    QCOMPARE(runExport(testFile, ExportFormat::Gift, m_dir.filePath("exported.gift")).status, 0);
 
     const QString script = m_dir.filePath("npm/parse.js");
     QVERIFY(writeFile(script, "const { parse } = require('gift-pegjs');\n"
@@ -165,13 +164,11 @@ void tst_ExchangeConsumers::importsTheDocumentedGiftExamples()
     const QString testFile = m_dir.filePath("documented.txt");
     QVERIFY(writeFile(source, gift.toUtf8()));
 
-    QString outText, errText;
-    QTextStream out(&outText), err(&errText);
-    QRandomGenerator random(3);
-    QCOMPARE(importIntoTestFile(ImportFormat::Gift, source, testFile, out, err, random), 1);
-    QCOMPARE(errText, QString("%1:2: skipped: a true/false question\n"
-                              "%1:17: skipped: a numerical question\n").arg(source));
-    QCOMPARE(outText, QString("%1: 2 question(s) appended, 2 skipped.\n").arg(testFile));
+    const Run imported = runImport(ImportFormat::Gift, source, testFile, 3);
+    QCOMPARE(imported.status, 1);
+    QCOMPARE(imported.err, QString("%1:2: skipped: a true/false question\n"
+                                   "%1:17: skipped: a numerical question\n").arg(source));
+    QCOMPARE(imported.out, QString("%1: 2 question(s) appended, 2 skipped.\n").arg(testFile));
     QList<Seen> records;
     QVERIFY(fixtures::readSeen(testFile, &records));
     const QList<Seen> expected = {
@@ -207,12 +204,10 @@ void tst_ExchangeConsumers::importsKWordQuizExamples()
 
     const QString source = QDir(m_examples).filePath(file);
     const QString testFile = m_dir.filePath(file + ".txt");
-    QString outText, errText;
-    QTextStream out(&outText), err(&errText);
-    QRandomGenerator random(11);
-    QCOMPARE(importIntoTestFile(ImportFormat::Kvtml, source, testFile, out, err, random), 0);
-    QCOMPARE(errText, QString());
-    QCOMPARE(outText, QString("%1: %2 question(s) appended, 0 skipped.\n").arg(testFile).arg(appended));
+    const Run imported = runImport(ImportFormat::Kvtml, source, testFile, 11);
+    QCOMPARE(imported.status, 0);
+    QCOMPARE(imported.err, QString());
+    QCOMPARE(imported.out, QString("%1: %2 question(s) appended, 0 skipped.\n").arg(testFile).arg(appended));
 
     QList<Seen> records;
     QVERIFY(fixtures::readSeen(testFile, &records));

@@ -32,8 +32,6 @@
 
 namespace faults {
 
-inline const QString Password = QStringLiteral("quindle");
-
 inline QString countCaption(qint64 count)
 {
     return QStringLiteral("Number of questions currently in the file is %1 You are on Question %2")
@@ -181,7 +179,7 @@ public:
         const qsizetype asked = p.platform.prompts.size();
         auto *password = control<QLineEdit>(p.authoringWindow, "txtPassword");
         p.platform.queueInput(reply);
-        QTest::keyClicks(password, Password);
+        QTest::keyClicks(password, BuiltInPassword);
         QTest::keyClick(password, Qt::Key_Tab);
         return QTest::qWaitFor([&] { return p.platform.prompts.size() == asked + 1; });
     }

@@ -66,7 +66,9 @@ grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
 
 if command -v lintian >/dev/null; then
     # lintian refuses nothing as root but says so; its findings go to the log.
-    lintian --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' || true
-    lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports errors"
+    lintian_status=0
+    findings=$(lintian --fail-on error "$deb" 2>&1) || lintian_status=$?
+    printf '%s' "$findings" | grep -v 'running with root privileges' || true
+    [ "$lintian_status" = 0 ] || fail "lintian reports errors"
 fi
 echo "package checked: $(basename "$deb")"

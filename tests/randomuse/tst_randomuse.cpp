@@ -19,7 +19,6 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -44,8 +43,6 @@ constexpr qint64 WatchdogMs = 300 * 1000;
 constexpr qint64 WatchdogMarginMs = 20 * 1000;
 constexpr int TraceLength = 20;
 constexpr int CheckFilesEvery = 50;
-
-const QString Password = QStringLiteral("quindle");
 
 struct Key
 {
@@ -203,7 +200,7 @@ void tst_RandomUse::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     // The built-in password, whatever another run stored.
-    QSettings(QStringLiteral("brinta"), QStringLiteral("brinta")).remove(QStringLiteral("authoring"));
+    useBuiltInPassword();
     QVERIFY(m_dir.isValid());
     s_nextHandler = qInstallMessageHandler(dropPlatformNoise);
 }
@@ -813,7 +810,7 @@ void tst_RandomUse::typePassword(QWidget *w)
 {
     static const QStringList wrong{ "Quindle", "quindl", "quindlex", "qu1ndle", "" };
     // "quindlex" is right too: the box takes seven characters only.
-    const QString typed = chance(80) ? Password : wrong[pick(int(wrong.size()))];
+    const QString typed = chance(80) ? BuiltInPassword : wrong[pick(int(wrong.size()))];
     QPointer<QLineEdit> box = w->findChild<QLineEdit *>(QStringLiteral("txtPassword"));
     note(QStringLiteral("password \"%1\", Tab").arg(typed));
     QTest::mouseClick(box, Qt::LeftButton);

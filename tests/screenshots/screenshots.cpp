@@ -45,13 +45,19 @@ bool shoot(Form &form, const QString &folder, const QString &name)
     return true;
 }
 
-QByteArray record(const char *question, const char *r1, const char *r2, const char *r3,
-                  const char *r4, const char *code)
+// Opens `file` and shows the test window, ready to begin.
+void openInTestWindow(Program &program, const QString &file)
 {
-    QByteArray out;
-    for (const char *text : { question, r1, r2, r3, r4 })
-        out += '"' + QByteArray(text) + "\"\r\n";
-    return out + code + "\r\n";
+    program.platform.queueFile(file);
+    program.mainWindow.mnuOpenFile_Click();
+    program.testWindow.show();
+}
+
+// Begins the test and picks the second response to the first question.
+void answerFirstQuestion(Program &program)
+{
+    QTest::mouseClick(control<QPushButton>(program.testWindow, "cmdNextQuestion"), Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(program.testWindow, "optResponse2"), Qt::LeftButton);
 }
 
 } // namespace
@@ -70,22 +76,18 @@ int main(int argc, char *argv[])
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("fractions.txt"));
-    writeFile(path, record("Which fraction is the largest?", "1/2", "2/3", "3/5", "5/8", "312")
-                    + record("What is 3/4 of 12?", "6", "8", "9", "10", "963")
-                    + record("Which decimal equals 1/5?", "0.15", "0.2", "0.25", "0.5", "425"));
+    writeFile(path, record("Which fraction is the largest?", { "1/2", "2/3", "3/5", "5/8" }, 312)
+                    + record("What is 3/4 of 12?", { "6", "8", "9", "10" }, 963)
+                    + record("Which decimal equals 1/5?", { "0.15", "0.2", "0.25", "0.5" }, 425));
 
     Program p;
     p.platform.setRndSource([] { return 0.0f; }); // questions in file order
     p.start();
     bool ok = shoot(p.mainWindow, folder, QStringLiteral("main-window"));
 
-    p.platform.queueFile(path);
-    p.mainWindow.mnuOpenFile_Click();
-
-    p.testWindow.show();
+    openInTestWindow(p, path);
     ok = shoot(p.testWindow, folder, QStringLiteral("test-window-ready")) && ok;
-    QTest::mouseClick(control<QPushButton>(p.testWindow, "cmdNextQuestion"), Qt::LeftButton);
-    QTest::mouseClick(control<QRadioButton>(p.testWindow, "optResponse2"), Qt::LeftButton);
+    answerFirstQuestion(p);
     ok = shoot(p.testWindow, folder, QStringLiteral("test-window-answered")) && ok;
     p.testWindow.unload();
 
@@ -93,7 +95,7 @@ int main(int argc, char *argv[])
     ok = shoot(p.authoringWindow, folder, QStringLiteral("authoring-window-locked")) && ok;
     auto *password = control<QLineEdit>(p.authoringWindow, "txtPassword");
     password->setFocus();
-    QTest::keyClicks(password, QStringLiteral("quindle"));
+    QTest::keyClicks(password, BuiltInPassword);
     p.platform.queueInput(QStringLiteral("y"));
     QTest::keyClick(password, Qt::Key_Tab);
     if (!QTest::qWaitFor([&] { return !p.platform.prompts.isEmpty(); })) {
@@ -121,13 +123,10 @@ int main(int argc, char *argv[])
     de.platform.setRndSource([] { return 0.0f; });
     de.start();
     const QString germanPath = dir.filePath(QStringLiteral("brueche.txt"));
-    writeFile(germanPath, record("Welcher Bruch ist der größte?", "1/2", "2/3", "3/5", "5/8", "312")
-                          + record("Wie viel sind 3/4 von 12?", "6", "8", "9", "10", "963"));
-    de.platform.queueFile(germanPath);
-    de.mainWindow.mnuOpenFile_Click();
-    de.testWindow.show();
-    QTest::mouseClick(control<QPushButton>(de.testWindow, "cmdNextQuestion"), Qt::LeftButton);
-    QTest::mouseClick(control<QRadioButton>(de.testWindow, "optResponse2"), Qt::LeftButton);
+    writeFile(germanPath, record("Welcher Bruch ist der größte?", { "1/2", "2/3", "3/5", "5/8" }, 312)
+                          + record("Wie viel sind 3/4 von 12?", { "6", "8", "9", "10" }, 963));
+    openInTestWindow(de, germanPath);
+    answerFirstQuestion(de);
     ok = shoot(de.testWindow, folder, QStringLiteral("test-window-answered-de")) && ok;
     de.testWindow.unload();
     return ok ? 0 : 1;

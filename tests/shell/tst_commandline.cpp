@@ -2,6 +2,8 @@
 // English and in the desktop's language.
 #include "commandline.h"
 
+#include "testfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -48,12 +50,6 @@ Run runBrinta(const QStringList &arguments, const QStringList &extra,
     return run;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 class tst_CommandLine : public QObject
@@ -67,6 +63,8 @@ private slots:
     void englishWithoutAKnownLanguage();
     void terminalTextsInEachLanguage_data();
     void terminalTextsInEachLanguage();
+    void exchangeNeedsNoDisplay_data();
+    void exchangeNeedsNoDisplay();
     void requests_data();
     void requests();
     void display_data();
@@ -239,8 +237,7 @@ void tst_CommandLine::terminalTextsInEachLanguage()
     QCOMPARE(import.exitCode, 1);  // something was skipped
 
     // One question, so the singular; what the export writes is the same in every language.
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("one.txt")),
-                      "\"7 x 8?\"\r\n\"54\"\r\n\"56\"\r\n\"58\"\r\n\"64\"\r\n921\r\n"));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("one.txt")), record("7 x 8?", { "54", "56", "58", "64" }, 921)));
     const Run exporting = runBrinta({ QStringLiteral("--export"), QStringLiteral("aiken"),
                                       QStringLiteral("one.txt") },
                                     environment, dir.path());
@@ -258,6 +255,47 @@ void tst_CommandLine::terminalTextsInEachLanguage()
     QCOMPARE(asked.err, QString());
     QCOMPARE(asked.exitCode, 1);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("config/brinta/brinta.conf"))));
+}
+
+void tst_CommandLine::exchangeNeedsNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::addRow("export to standard output")
+            << QStringList{ "--export", "aiken", "test.txt" } << 0 << "Q\nA. a\nB. b\nANSWER: A\n\n"
+            << "1 question(s) exported, 0 not exported.\n";
+    QTest::addRow("\"-\" is standard output too")
+            << QStringList{ "--export=gift", "--output", "-", "test.txt" } << 0 << "[plain]Q {\n\t=a\n\t~b\n}\n\n"
+            << "1 question(s) exported, 0 not exported.\n";
+    QTest::addRow("import") << QStringList{ "--import", "gift", "src", "test.txt" } << 1
+                            << "test.txt: 1 question(s) appended, 1 skipped.\n" << "src:3: skipped: an essay question\n";
+    QTest::addRow("unknown option") << QStringList{ "--import", "gift", "--bogus", "src", "test.txt" } << 2 << ""
+                                    << "brinta: Unknown option 'bogus'.\n\n";
+}
+
+void tst_CommandLine::exchangeNeedsNoDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("test.txt")), record("Q", { "a", "b", "", "" }, 1)));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("src")), "R {=c ~d}\n\nEssay {}\n"));
+    // X11 asked for, with no X server to open; in English.
+    const Run run = runBrinta(arguments, { "QT_QPA_PLATFORM=xcb", "LANG=C" }, dir.path());
+    QCOMPARE(run.status, QProcess::NormalExit);
+    if (status == 2)
+        QVERIFY2(run.err.startsWith(err) && run.err.contains("--import <gift|aiken|kvtml>"), qPrintable(run.err));
+    else
+        QCOMPARE(run.err, err);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, status);
 }
 
 void tst_CommandLine::requests_data()

@@ -8,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +17,6 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRadioButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -55,7 +53,7 @@ void tst_Translations::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(dir.isValid());
     // The built-in authoring password.
-    QSettings(QStringLiteral("brinta"), QStringLiteral("brinta")).remove(QStringLiteral("authoring"));
+    useBuiltInPassword();
 }
 
 void tst_Translations::init()
@@ -285,7 +283,7 @@ void tst_Translations::savedQuestionIsTheSameInEveryLanguage()
     QTRY_VERIFY(password->hasFocus());
     // The reply stays y or n in every language.
     p.platform.queueInput(QStringLiteral("n"));
-    QTest::keyClicks(password, QStringLiteral("quindle"));
+    QTest::keyClicks(password, BuiltInPassword);
     QTest::keyClick(password, Qt::Key_Tab);
     QTRY_COMPARE(p.platform.prompts.size(), 1);
     QCOMPARE(p.platform.prompts[0].prompt, prompt);
@@ -352,10 +350,7 @@ void tst_Translations::importCountsInEveryLanguage()
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     QVERIFY(QDir::setCurrent(scratch.path()));
-    QFile src(QStringLiteral("src"));
-    QVERIFY(src.open(QIODevice::WriteOnly));
-    QCOMPARE(src.write(source), source.size());
-    src.close();
+    QVERIFY(writeFile(QStringLiteral("src"), source));
 
     QString printed;
     QString reported;

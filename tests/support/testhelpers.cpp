@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTimer>
 
 Program::~Program()
@@ -97,4 +98,9 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void useBuiltInPassword()
+{
+    QSettings(QStringLiteral("brinta"), QStringLiteral("brinta")).remove(QStringLiteral("authoring"));
 }

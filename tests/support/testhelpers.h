@@ -57,6 +57,12 @@ bool whileModal(const std::function<void()> &opener, const std::function<void()>
 // Processes events until deferred deletions are done.
 void settle();
 
+// The authoring password the program is built with.
+inline const QString BuiltInPassword = QStringLiteral("quindle");
+// Makes the built-in password the one in use again, whatever an earlier test
+// or run stored.
+void useBuiltInPassword();
+
 // What the test window shows once the last question has been answered.
 inline const QString EndMessage =
         QStringLiteral("End of file has been reached.  Call instructor to see your score.");
