@@ -19,9 +19,12 @@ constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 
 QString decodeLine(QByteArrayView bytes)
 {
-    // A BOM inside the file is a character of the line: fromUtf8() keeps it.
-    if (bytes.isValidUtf8())
-        return QString::fromUtf8(bytes);
+    // A BOM inside the file is a character of the line, even at its start;
+    // fromUtf8() would drop it there.
+    if (bytes.isValidUtf8()) {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return utf8.decode(bytes);
+    }
 
     // Qt finds this code page only by name through ICU.
     QStringDecoder ansi("windows-1252");

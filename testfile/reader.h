@@ -25,8 +25,9 @@ struct LineLimits;
 //
 // Each line is taken as UTF-8 when it is valid UTF-8 and as Windows-1252
 // otherwise, so files written by other programs in the old code page still
-// read. A leading UTF-8 byte order mark is skipped; CR LF, LF and a lone CR
-// all end a line.
+// read. A UTF-8 byte order mark at the start of the file is skipped, one
+// further on is a character of its line; CR LF, LF and a lone CR all end a
+// line.
 class TestFileReader
 {
 public:

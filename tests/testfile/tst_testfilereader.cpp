@@ -165,6 +165,12 @@ void tst_TestFileReader::readRecords_data()
     QTest::addRow("byte order mark only") << QByteArray("\xEF\xBB\xBF") << QStringList() << QList<int>() << 0;
     QTest::addRow("byte order mark skipped")
         << "\xEF\xBB\xBF" + Example << ExampleLines << QList<int>{ 381 } << 0;
+    // Only the file's first mark is skipped: one that starts a later line,
+    // as where two files were joined, is a character of that line.
+    QTest::addRow("byte order mark starting a later record kept")
+        << Example + "\xEF\xBB\xBF" + Example
+        << ExampleLines + QStringList{ QStringLiteral("\uFEFF\"abc\""), "\"d\"", "\"e\"", "\"f\"", "\"g\"" }
+        << QList<int>{ 381, 381 } << 0;
     QTest::addRow("quotes, commas and empty texts kept")
         << QByteArray("\"He said \"no\", twice\"\r\n\"a,b\"\r\n\"\"\r\n\"\"\"\"\r\n\",\"\r\n1\r\n")
         << QStringList{ "\"He said \"no\", twice\"", "\"a,b\"", "\"\"", "\"\"\"\"", "\",\"" }
@@ -261,6 +267,11 @@ void tst_TestFileReader::lineLimits_data()
     QTest::addRow("first line one over") << lineOf(text + 1, true, "\r\n") + rest << 0 << 59 << 0;
     QTest::addRow("byte order mark not counted")
         << "\xEF\xBB\xBF" + lineOf(text, true, "\r\n") + rest << 1 << 0 << text;
+    // A later mark is three bytes of its line, and one character of its text.
+    QTest::addRow("byte order mark starting a later line, at the limit")
+        << Example + "\xEF\xBB\xBF" + lineOf(text - 3, true, "\r\n") + rest << 2 << 0 << text - 2;
+    QTest::addRow("byte order mark starting a later line, one over")
+        << Example + "\xEF\xBB\xBF" + lineOf(text - 2, true, "\r\n") + rest << 1 << 59 << 5;
     QTest::addRow("blank line one over")
         << Example + QByteArray(text + 1, ' ') + "\r\n" + rest << 1 << 59 << 5;
 }
