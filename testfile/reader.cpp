@@ -17,9 +17,11 @@ namespace {
 // the answer for such a file what it has always been, at no cost.
 constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 
-QString decodeLine(QByteArrayView bytes)
+} // namespace
+
+QString decodeText(QByteArrayView bytes)
 {
-    // A BOM inside the file is a character of the line, even at its start;
+    // A BOM is a character like any other here, even at the start;
     // fromUtf8() would drop it there.
     if (bytes.isValidUtf8()) {
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
@@ -33,8 +35,6 @@ QString decodeLine(QByteArrayView bytes)
     return QString::fromLatin1(bytes);
 }
 
-} // namespace
-
 namespace detail {
 
 int readRecord(LineScanner &scanner, const LineLimits &limits, QuestionRecord *record)
@@ -47,7 +47,7 @@ int readRecord(LineScanner &scanner, const LineLimits &limits, QuestionRecord *r
     for (QString *text : texts) {
         if (const int error = scanner.nextLine(limits.text, &line))
             return error;
-        *text = decodeLine(line);
+        *text = decodeText(line);
     }
     if (const int error = scanner.nextLine(limits.answer, &line))
         return error;

@@ -15,6 +15,12 @@ class LineScanner;
 struct LineLimits;
 }
 
+// Bytes as the test file's lines are taken: UTF-8 when they are valid
+// UTF-8, else Windows-1252 (Latin-1 where the system lacks that code page).
+// A byte order mark stays U+FEFF wherever it stands, at the start as well:
+// the reader skips only the file's first, before any line.
+QString decodeText(QByteArrayView bytes);
+
 // Reads a test file record by record: open(), then atEnd() before each
 // record and readRecord() while it is false. The file is read as the
 // records are taken, through one buffer of fixed size: a reader that stops
@@ -24,10 +30,10 @@ struct LineLimits;
 // end.
 //
 // Each line is taken as UTF-8 when it is valid UTF-8 and as Windows-1252
-// otherwise, so files written by other programs in the old code page still
-// read. A UTF-8 byte order mark at the start of the file is skipped, one
-// further on is a character of its line; CR LF, LF and a lone CR all end a
-// line.
+// otherwise (decodeText()), so files written by other programs in the old
+// code page still read. A UTF-8 byte order mark at the start of the file is
+// skipped, one further on is a character of its line; CR LF, LF and a lone
+// CR all end a line.
 class TestFileReader
 {
 public:
