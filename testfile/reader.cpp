@@ -10,15 +10,6 @@
 
 namespace testfile {
 
-namespace {
-
-// Files larger than this are no test files: 300 records within the line
-// limits take well under half of it. Refusing them from their size keeps
-// the answer for such a file what it has always been, at no cost.
-constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
-
-} // namespace
-
 QString decodeText(QByteArrayView bytes)
 {
     // A BOM is a character like any other here, even at the start;
@@ -106,6 +97,24 @@ void TestFileReader::close()
 qint64 TestFileReader::bytesRead() const
 {
     return m_scanner ? m_scanner->bytesRead() : 0;
+}
+
+int readWholeFile(const QString &path, QByteArray *bytes)
+{
+    detail::InputFile file;
+    if (const int error = file.open(path))
+        return error;
+    if (file.size() > MaxFileSize)
+        return Err::PathFileAccessError;
+    // One byte more than the size seen, so a file that grew is noticed.
+    bytes->resize(file.size() + 1);
+    qsizetype filled = 0;
+    if (const int error = file.read(bytes->data(), bytes->size(), &filled))
+        return error;
+    if (filled > file.size())
+        return Err::PathFileAccessError;
+    bytes->resize(filled);
+    return Err::None;
 }
 
 int countRecordsInData(QByteArrayView bytes, qint64 *count)

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,6 +106,8 @@ private slots:
     void lineEncoding();
     void openErrors_data();
     void openErrors();
+    void wholeFile_data();
+    void wholeFile();
     void permissionDenied_data();
     void permissionDenied();
     void load300Records();
@@ -641,6 +644,40 @@ void tst_TestFileReader::openErrors()
     qint64 count = -1;
     QCOMPARE(countRecords(path, &count), countError);
     QCOMPARE(count, qint64(0));
+
+    // The import's whole read refuses just what the test window refuses.
+    QByteArray bytes;
+    QCOMPARE(readWholeFile(path, &bytes), error);
+    if (error == Err::None)
+        QCOMPARE(qint64(bytes.size()), QFileInfo(path).size());
+}
+
+// What the import reads is the file byte for byte. A file that holds more
+// than its size said grew while it was read; the files of /proc, which
+// all claim size 0, are such files every time.
+void tst_TestFileReader::wholeFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("error");
+
+    const QByteArray marked = "\xEF\xBB\xBF" + Example;
+    QTest::addRow("empty file") << writeFixture(QStringLiteral("whole-empty.txt"), QByteArray()) << QByteArray() << 0;
+    QTest::addRow("test file, byte order mark kept")
+        << writeFixture(QStringLiteral("whole.txt"), marked) << marked << 0;
+    QTest::addRow("more than its size said") << QStringLiteral("/proc/self/status") << QByteArray() << 75;
+}
+
+void tst_TestFileReader::wholeFile()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, error);
+
+    QByteArray read;
+    QCOMPARE(readWholeFile(path, &read), error);
+    if (error == Err::None)
+        QCOMPARE(read, bytes);
 }
 
 void tst_TestFileReader::permissionDenied_data()
