@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <initializer_list>
+#include <limits>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,10 +43,12 @@ struct ReadResult
     int error = 0;
 };
 
-ReadResult readAll(TestFileReader &reader)
+// Records until the end or an error, but no more than `capacity` of them:
+// what the test window does with a reader.
+ReadResult readAll(TestFileReader &reader, int capacity = std::numeric_limits<int>::max())
 {
     ReadResult result;
-    while (!reader.atEnd()) {
+    for (int read = 0; read < capacity && !reader.atEnd(); ++read) {
         QuestionRecord record;
         result.error = reader.readRecord(&record);
         if (result.error != Err::None)
@@ -65,20 +70,29 @@ QByteArray lineOf(qsizetype length, bool text, const QByteArray &lineEnd)
     return "381" + QByteArray(length - 3, ' ') + lineEnd;
 }
 
-// What the test window does with a reader: records until the end, but
-// never past its capacity.
-ReadResult readUpTo(TestFileReader &reader, int capacity)
+// The count of the file at `path`, and of its `bytes` fed in pieces of
+// each size in `pieceSizes`: `error` and `records` every time. A CR LF, a
+// number line or the end of a record cut by a piece boundary must not
+// change the outcome.
+bool countAgrees(const QString &path, QByteArrayView bytes, std::initializer_list<qsizetype> pieceSizes,
+                 int error, qint64 records)
 {
-    ReadResult result;
-    for (int read = 0; read < capacity && !reader.atEnd(); ++read) {
-        QuestionRecord record;
-        result.error = reader.readRecord(&record);
-        if (result.error != Err::None)
-            break;
-        result.lines << record.questionLine;
-        result.fields << record.answerField;
+    qint64 count = -1;
+    int got = countRecords(path, &count);
+    if (got != error || count != records) {
+        qWarning("countRecords: error %d after %lld records, expected %d after %lld", got, count, error, records);
+        return false;
     }
-    return result;
+    for (const qsizetype pieceSize : pieceSizes) {
+        count = -1;
+        got = detail::countRecordsInPieces(bytes, pieceSize, &count);
+        if (got != error || count != records) {
+            qWarning("pieces of %lld bytes: error %d after %lld records, expected %d after %lld",
+                     qlonglong(pieceSize), got, count, error, records);
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -209,17 +223,8 @@ void tst_TestFileReader::readRecords()
     QCOMPARE(result.fields, fields);
     QCOMPARE(result.error, error);
 
-    qint64 count = -1;
-    QCOMPARE(countRecords(path, &count), error);
-    QCOMPARE(count, qint64(fields.size()));
-
-    // Large files are counted piece by piece; a CR LF, a number line or the
-    // end of a record cut by a piece boundary must not change the outcome.
-    for (qsizetype pieceSize : { 1, 2, 3, 5, 64 }) {
-        count = -1;
-        QCOMPARE(detail::countRecordsInPieces(bytes, pieceSize, &count), error);
-        QCOMPARE(count, qint64(fields.size()));
-    }
+    // Large files are counted piece by piece.
+    QVERIFY(countAgrees(path, bytes, { 1, 2, 3, 5, 64 }, error, fields.size()));
 }
 
 // Each limit at exactly its size and one byte over, with every kind of line
@@ -297,16 +302,10 @@ void tst_TestFileReader::lineLimits()
         longest = qMax(longest, line.size());
     QCOMPARE(longest, qsizetype(longestLine));
 
-    qint64 count = -1;
-    QCOMPARE(countRecords(path, &count), error);
-    QCOMPARE(count, qint64(records));
     // Piece boundaries just before, at and after the limit.
-    for (qsizetype pieceSize : { qsizetype(1), qsizetype(7), qsizetype(64), MaxTextLineBytes,
-                                 MaxTextLineBytes + 1, MaxTextLineBytes + 40 }) {
-        count = -1;
-        QCOMPARE(detail::countRecordsInPieces(bytes, pieceSize, &count), error);
-        QCOMPARE(count, qint64(records));
-    }
+    QVERIFY(countAgrees(path, bytes,
+                        { 1, 7, 64, MaxTextLineBytes, MaxTextLineBytes + 1, MaxTextLineBytes + 40 },
+                        error, records));
 }
 
 // A file whose line `lineIndex` of its last record ends (with `lineEnd`) at
@@ -372,16 +371,11 @@ void tst_TestFileReader::bufferBoundaries()
     QVERIFY(reader.atEnd());
     QCOMPARE(reader.bytesRead(), qint64(bytes.size()));
 
-    qint64 count = -1;
-    QCOMPARE(countRecords(path, &count), 0);
-    QCOMPARE(count, qint64(fields.size()));
     // The counter's pieces cut the same lines at the same places.
-    for (qsizetype pieceSize : { qsizetype(7), qsizetype(4096), detail::LineScanner::DefaultBufferSize - 1,
-                                 detail::LineScanner::DefaultBufferSize }) {
-        count = -1;
-        QCOMPARE(detail::countRecordsInPieces(bytes, pieceSize, &count), 0);
-        QCOMPARE(count, qint64(fields.size()));
-    }
+    QVERIFY(countAgrees(path, bytes,
+                        { 7, 4096, detail::LineScanner::DefaultBufferSize - 1,
+                          detail::LineScanner::DefaultBufferSize },
+                        0, fields.size()));
 }
 
 // How far the reader and the counter read before they know the outcome: a
@@ -399,7 +393,7 @@ void tst_TestFileReader::readingStopsEarly_data()
 
     QByteArray capacity;
     for (int i = 0; i < 301; ++i)
-        capacity += encodeRecord(QStringLiteral("Question %1").arg(i + 1), { "a", "b", "c", "d" }, 381);
+        capacity += record(QStringLiteral("Question %1").arg(i + 1), { "a", "b", "c", "d" }, 381);
     const qint64 records300 = capacity.size() - capacity.size() / 301;
 
     // The test window stops at the record past its capacity; the count
@@ -435,7 +429,7 @@ void tst_TestFileReader::readingStopsEarly()
 
     TestFileReader reader;
     QCOMPARE(reader.open(path), 0);
-    const ReadResult result = readUpTo(reader, 300);
+    const ReadResult result = readAll(reader, 300);
     QCOMPARE(result.fields.size(), records);
     QCOMPARE(result.error, error);
     QCOMPARE_LE(reader.bytesRead(), readerDecidesAt + detail::LineScanner::DefaultBufferSize);
