@@ -4,7 +4,6 @@
 #include "importformats.h"
 
 #include "errors.h"
-#include "inputfile.h"
 #include "reader.h"
 #include "writer.h"
 
@@ -146,32 +145,6 @@ int importIntoTestFile(ImportFormat format, const QString &source, const QString
     return importIntoTestFile(format, source, testFile, out, err, random);
 }
 
-namespace {
-
-// A question bank is read whole before anything is appended. Far larger
-// than any bank, the cap keeps a wrong file from filling memory.
-constexpr qint64 MaxSourceBytes = 64 * 1024 * 1024;
-
-int loadSource(const QString &path, QByteArray *bytes)
-{
-    testfile::detail::InputFile file;
-    if (const int error = file.open(path))
-        return error;
-    if (file.size() > MaxSourceBytes)
-        return testfile::Err::PathFileAccessError;
-    // One byte more than the size seen, so a file that grew is noticed.
-    bytes->resize(file.size() + 1);
-    qsizetype filled = 0;
-    if (const int error = file.read(bytes->data(), bytes->size(), &filled))
-        return error;
-    if (filled > file.size())
-        return testfile::Err::PathFileAccessError;
-    bytes->resize(filled);
-    return testfile::Err::None;
-}
-
-} // namespace
-
 int importIntoTestFile(ImportFormat format, const QString &source, const QString &testFile,
                        QTextStream &out, QTextStream &err, QRandomGenerator &random)
 {
@@ -183,8 +156,9 @@ int importIntoTestFile(ImportFormat format, const QString &source, const QString
     if (sameFile(source, testFile))
         return fail(source, 0, tr("is the test file itself"));
 
+    // A question bank is read whole before anything is appended.
     QByteArray bytes;
-    int error = loadSource(source, &bytes);
+    int error = testfile::readWholeFile(source, &bytes);
     if (error != testfile::Err::None)
         return fail(source, 0, testfile::fileErrorMessage(error));
 

@@ -1,12 +1,12 @@
 #include "importformats.h"
 
+#include "reader.h"
 #include "record.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QHash>
-#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <utility>
@@ -366,12 +366,12 @@ void aikenFinish(const AikenQuestion &pending, const QString &answer, ImportOutc
 
 QString decodeText(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes); // skips a leading byte order mark
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder ansi("windows-1252");
-    return ansi.isValid() ? ansi.decode(bytes) : QString::fromLatin1(bytes);
+    // The test file's rule, but a leading byte order mark of UTF-8 is no
+    // part of a question bank's text.
+    QByteArrayView text(bytes);
+    if (text.startsWith("\xEF\xBB\xBF") && text.isValidUtf8())
+        text = text.sliced(3);
+    return testfile::decodeText(text);
 }
 
 ImportOutcome parseGift(const QString &text)

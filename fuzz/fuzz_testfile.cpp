@@ -12,16 +12,16 @@
 #include "linescanner.h"
 #include "reader.h"
 #include "recordcounter.h"
+#include "testfiles.h"
 #include "writer.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <unistd.h>
 
 using namespace testfile;
@@ -61,14 +61,8 @@ void checkSmallLimits(const QByteArray &bytes, uint8_t choice)
     const detail::LineLimits limits{ 64 + choice % 16, 1 + (choice / 16) % 8 };
     const qsizetype bufferSize = limits.text + 1 + choice % 3;
 
-    static const QString path = [] {
-        const QByteArray dir = qgetenv("TMPDIR").isEmpty() ? QByteArray("/tmp") : qgetenv("TMPDIR");
-        return QString::fromLocal8Bit(dir) + QStringLiteral("/fuzz_testfile.%1").arg(::getpid());
-    }();
-    QFile out(path);
-    CHECK(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    CHECK(out.write(bytes) == bytes.size());
-    out.close();
+    static const QString path = QDir::tempPath() + QStringLiteral("/fuzz_testfile.%1").arg(::getpid());
+    CHECK(writeFile(path, bytes));
 
     detail::InputFile file;
     CHECK(file.open(path) == Err::None);

@@ -11,6 +11,7 @@
 #include "fuzzcheck.h"
 #include "reader.h"
 #include "strikingcalls.h"
+#include "testfiles.h"
 #include "writer.h"
 
 #include <QByteArray>
@@ -21,9 +22,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 using namespace testfile;
@@ -50,12 +50,6 @@ private:
     size_t m_size;
     size_t m_at = 0;
 };
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // What a save must put between the old bytes and its records.
 QByteArray lineEndFor(const QByteArray &before)
@@ -145,10 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         records << record;
     }
     const QByteArray before = present ? in.rest() : QByteArray();
-    if (present) {
-        QFile file(path);
-        CHECK(file.open(QIODevice::WriteOnly) && file.write(before) == before.size() && file.flush());
-    }
+    if (present)
+        CHECK(writeFile(path, before));
 
     QByteArray wanted = lineEndFor(before);
     for (const NewRecord &record : records)
@@ -163,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const ScopedFileSystemCalls seam(calls);
         result = appendRecords(path, records);
     }
-    const QByteArray after = readAll(path);
+    const QByteArray after = readFile(path);
     switch (result) {
     case Err::None:
         CHECK(after == before + wanted);
@@ -175,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         CHECK(wanted.startsWith(after.mid(before.size())));
         const NewRecord next{ QStringLiteral("next"), { "a", "b", "c", "d" }, 412 };
         CHECK(appendRecords(path, { next }) == Err::None);
-        CHECK(readAll(path) == before + lineEndFor(before) + encodeRecord(next.question, next.responses, 412));
+        CHECK(readFile(path) == before + lineEndFor(before) + encodeRecord(next.question, next.responses, 412));
         return 0;
     }
     case Err::DeviceIOError:

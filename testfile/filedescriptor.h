@@ -15,20 +15,18 @@ public:
     ~FileDescriptor() { reset(); }
     FileDescriptor(const FileDescriptor &) = delete;
     FileDescriptor &operator=(const FileDescriptor &) = delete;
-    FileDescriptor(FileDescriptor &&other) noexcept : m_fd(other.release()) {}
+    FileDescriptor(FileDescriptor &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
     FileDescriptor &operator=(FileDescriptor &&other) noexcept
     {
         if (this != &other) {
             reset();
-            m_fd = other.release();
+            m_fd = std::exchange(other.m_fd, -1);
         }
         return *this;
     }
 
     bool isValid() const { return m_fd >= 0; }
     int get() const { return m_fd; }
-    // Hands the descriptor over to the caller, who closes it from then on.
-    int release() { return std::exchange(m_fd, -1); }
 
 private:
     void reset()

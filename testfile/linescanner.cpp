@@ -27,12 +27,19 @@ qsizetype byteOrderMarkLength(QByteArrayView bytes)
 LineScanner::LineScanner(const QByteArray &bytes)
     : m_buffer(bytes), m_end(bytes.size()), m_eof(true)
 {
-    settle();
+    start();
 }
 
 LineScanner::LineScanner(InputFile file, qsizetype bufferSize)
     : m_file(std::move(file)), m_buffer(bufferSize, Qt::Uninitialized)
 {
+    start();
+}
+
+void LineScanner::start()
+{
+    fill();
+    m_pos = byteOrderMarkLength(QByteArrayView(m_buffer.constData(), m_end));
     settle();
 }
 
@@ -70,12 +77,6 @@ void LineScanner::settle()
     skipLfOfCrLf();
     if (m_pos == m_end)
         fill();
-    if (!m_started) {
-        m_started = true;
-        m_pos += byteOrderMarkLength(QByteArrayView(m_buffer.constData() + m_pos, m_end - m_pos));
-        if (m_pos == m_end)
-            fill();
-    }
 }
 
 int LineScanner::nextLine(qsizetype maxBytes, QByteArrayView *line)

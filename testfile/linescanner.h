@@ -59,6 +59,8 @@ public:
     qint64 bytesRead() const { return m_file ? m_file->bytesRead() : 0; }
 
 private:
+    // The first fill, past a leading byte order mark.
+    void start();
     void fill();
     void skipLfOfCrLf();
 
@@ -68,7 +70,6 @@ private:
     qsizetype m_end = 0;
     bool m_eof = false;
     bool m_crBeforeEnd = false; // a line ended in a CR at the buffer's end
-    bool m_started = false;
     int m_error = 0;
 };
 

@@ -10,18 +10,14 @@
 
 namespace testfile {
 
-namespace {
-
-// Files larger than this are no test files: 300 records within the line
-// limits take well under half of it. Refusing them from their size keeps
-// the answer for such a file what it has always been, at no cost.
-constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
-
-QString decodeLine(QByteArrayView bytes)
+QString decodeText(QByteArrayView bytes)
 {
-    // A BOM inside the file is a character of the line: fromUtf8() keeps it.
-    if (bytes.isValidUtf8())
-        return QString::fromUtf8(bytes);
+    // A BOM is a character like any other here, even at the start;
+    // fromUtf8() would drop it there.
+    if (bytes.isValidUtf8()) {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return utf8.decode(bytes);
+    }
 
     // Qt finds this code page only by name through ICU.
     QStringDecoder ansi("windows-1252");
@@ -29,8 +25,6 @@ QString decodeLine(QByteArrayView bytes)
         return ansi.decode(bytes);
     return QString::fromLatin1(bytes);
 }
-
-} // namespace
 
 namespace detail {
 
@@ -44,7 +38,7 @@ int readRecord(LineScanner &scanner, const LineLimits &limits, QuestionRecord *r
     for (QString *text : texts) {
         if (const int error = scanner.nextLine(limits.text, &line))
             return error;
-        *text = decodeLine(line);
+        *text = decodeText(line);
     }
     if (const int error = scanner.nextLine(limits.answer, &line))
         return error;
@@ -103,6 +97,24 @@ void TestFileReader::close()
 qint64 TestFileReader::bytesRead() const
 {
     return m_scanner ? m_scanner->bytesRead() : 0;
+}
+
+int readWholeFile(const QString &path, QByteArray *bytes)
+{
+    detail::InputFile file;
+    if (const int error = file.open(path))
+        return error;
+    if (file.size() > MaxFileSize)
+        return Err::PathFileAccessError;
+    // One byte more than the size seen, so a file that grew is noticed.
+    bytes->resize(file.size() + 1);
+    qsizetype filled = 0;
+    if (const int error = file.read(bytes->data(), bytes->size(), &filled))
+        return error;
+    if (filled > file.size())
+        return Err::PathFileAccessError;
+    bytes->resize(filled);
+    return Err::None;
 }
 
 int countRecordsInData(QByteArrayView bytes, qint64 *count)

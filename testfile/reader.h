@@ -15,6 +15,18 @@ class LineScanner;
 struct LineLimits;
 }
 
+// Files larger than this are no test files: 300 records within the line
+// limits take well under half of it. Refusing them from their size keeps
+// the answer for such a file what it has always been, at no cost, and a
+// file read whole cannot fill memory.
+constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+
+// Bytes as the test file's lines are taken: UTF-8 when they are valid
+// UTF-8, else Windows-1252 (Latin-1 where the system lacks that code page).
+// A byte order mark stays U+FEFF wherever it stands, at the start as well:
+// the reader skips only the file's first, before any line.
+QString decodeText(QByteArrayView bytes);
+
 // Reads a test file record by record: open(), then atEnd() before each
 // record and readRecord() while it is false. The file is read as the
 // records are taken, through one buffer of fixed size: a reader that stops
@@ -24,9 +36,10 @@ struct LineLimits;
 // end.
 //
 // Each line is taken as UTF-8 when it is valid UTF-8 and as Windows-1252
-// otherwise, so files written by other programs in the old code page still
-// read. A leading UTF-8 byte order mark is skipped; CR LF, LF and a lone CR
-// all end a line.
+// otherwise (decodeText()), so files written by other programs in the old
+// code page still read. A UTF-8 byte order mark at the start of the file is
+// skipped, one further on is a character of its line; CR LF, LF and a lone
+// CR all end a line.
 class TestFileReader
 {
 public:
@@ -37,7 +50,7 @@ public:
 
     // Returns an error number: 53 for a missing file, 76 for a missing
     // folder, 70 when access is denied, 75 for a folder, a device, a FIFO or
-    // a file beyond 64 MiB, or the error of the first read.
+    // a file beyond MaxFileSize, or the error of the first read.
     [[nodiscard]] int open(const QString &path);
 
     // Starts reading from bytes already in memory; the same parsing as
@@ -63,6 +76,11 @@ public:
 private:
     std::unique_ptr<detail::LineScanner> m_scanner;
 };
+
+// Reads the file at `path` whole into *bytes, as the import does with a
+// question bank before it appends anything. The errors of
+// TestFileReader::open(), and 75 as well for a file that grew while read.
+[[nodiscard]] int readWholeFile(const QString &path, QByteArray *bytes);
 
 // The count is a 16-bit number, as the authoring window's question number
 // is: a record past MaxCountedRecords overflows it.

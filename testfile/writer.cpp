@@ -388,9 +388,11 @@ QString finalTarget(const QString &path)
 
 struct OpenedFile
 {
-    int fd = -1;
-    bool created = false;
-    QByteArray createdName; // what to remove when a save into a new file fails
+    detail::FileDescriptor fd{ -1 };
+    // What to remove when a save into a new file fails; empty when the file
+    // was there before.
+    QByteArray createdName;
+    bool created() const { return !createdName.isEmpty(); }
 };
 
 // Opens an existing file for reading its last bytes and appending, or
@@ -401,8 +403,8 @@ struct OpenedFile
     const int flags = O_RDWR | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     const QByteArray native = QFile::encodeName(path);
     errno = 0;
-    opened->fd = calls.open(native.constData(), flags, 0);
-    if (opened->fd >= 0)
+    opened->fd = detail::FileDescriptor(calls.open(native.constData(), flags, 0));
+    if (opened->fd.isValid())
         return Err::None;
     if (errno != ENOENT)
         return errorFromErrno(errno, path);
@@ -412,16 +414,15 @@ struct OpenedFile
     const QString target = finalTarget(path);
     const QByteArray nativeTarget = QFile::encodeName(target);
     errno = 0;
-    opened->fd = calls.open(nativeTarget.constData(), flags | O_CREAT | O_EXCL, 0666);
-    if (opened->fd >= 0) {
-        opened->created = true;
+    opened->fd = detail::FileDescriptor(calls.open(nativeTarget.constData(), flags | O_CREAT | O_EXCL, 0666));
+    if (opened->fd.isValid()) {
         opened->createdName = nativeTarget;
         return Err::None;
     }
     if (errno == EEXIST) { // another writer made it a moment ago
         errno = 0;
-        opened->fd = calls.open(native.constData(), flags, 0);
-        if (opened->fd >= 0)
+        opened->fd = detail::FileDescriptor(calls.open(native.constData(), flags, 0));
+        if (opened->fd.isValid())
             return Err::None;
     }
     return errorFromErrno(errno, target);
@@ -430,26 +431,27 @@ struct OpenedFile
 // Puts the file back as it was before this save: removes a file the save
 // created, else cuts it to its old length; each followed by a sync. False
 // when that did not work.
-[[nodiscard]] bool putBack(FileSystemCalls &calls, int fd, const OpenedFile &opened, off_t oldSize)
+[[nodiscard]] bool putBack(FileSystemCalls &calls, const OpenedFile &opened, off_t oldSize)
 {
-    if (opened.created && calls.unlink(opened.createdName.constData()) == 0
+    if (opened.created() && calls.unlink(opened.createdName.constData()) == 0
         && syncFolderOf(calls, opened.createdName) == Err::None)
         return true;
     // The name could not be removed for sure; at least nothing of the save
     // stays in the file.
-    return cutBack(calls, fd, oldSize);
+    return cutBack(calls, opened.fd.get(), oldSize);
 }
 
 // Everything after the open, on the one descriptor: checks it is a regular
 // file, locks it, measures it, appends, syncs, and undoes a failure.
-[[nodiscard]] int appendThrough(FileSystemCalls &calls, int fd, const OpenedFile &opened, const QByteArray &records,
-                  bool *removedMeanwhile)
+[[nodiscard]] int appendThrough(FileSystemCalls &calls, const OpenedFile &opened, const QByteArray &records,
+                                 bool *removedMeanwhile)
 {
+    const int fd = opened.fd.get();
     // Before anything is written, a new file is only an empty name to take
     // back; whether that worked or not, the file holds nothing of this save.
     const auto giveUp = [&](int error) {
-        if (opened.created)
-            (void)putBack(calls, fd, opened, 0);
+        if (opened.created())
+            (void)putBack(calls, opened, 0);
         return error;
     };
     struct stat st;
@@ -469,7 +471,7 @@ struct OpenedFile
     // Measured again under the lock: this is where this save's bytes begin.
     if (retried([&] { return calls.fstat(fd, &st); }) != 0)
         return giveUp(errorFromErrno(errno));
-    if (st.st_nlink == 0 && !opened.created) {
+    if (st.st_nlink == 0 && !opened.created()) {
         // A failed save that had created the file removed it while this one
         // waited; appending to the unnamed file would lose the record.
         *removedMeanwhile = true;
@@ -497,7 +499,7 @@ struct OpenedFile
     int error = writeAll(calls, fd, bytes, &written);
     if (error == Err::None)
         error = syncFile(calls, fd);
-    if (error == Err::None && opened.created)
+    if (error == Err::None && opened.created())
         error = syncFolderOf(calls, opened.createdName);
     if (error == Err::None) {
         unmarkSaveUnderWay(calls, fd);
@@ -506,7 +508,7 @@ struct OpenedFile
 
     // Half a record would shift every later record, so the save is all or
     // nothing.
-    if (putBack(calls, fd, opened, oldSize)) {
+    if (putBack(calls, opened, oldSize)) {
         unmarkSaveUnderWay(calls, fd);
         return error;
     }
@@ -521,7 +523,7 @@ struct OpenedFile
     // success for data that never reached the disk.
     qsizetype rest = 0;
     if (written < bytes.size() && writeAll(calls, fd, bytes.mid(written), &rest) == Err::None && syncFile(calls, fd) == Err::None
-        && (!opened.created || syncFolderOf(calls, opened.createdName) == Err::None)) {
+        && (!opened.created() || syncFolderOf(calls, opened.createdName) == Err::None)) {
         unmarkSaveUnderWay(calls, fd);
         return Err::None;
     }
@@ -555,9 +557,8 @@ int appendRecords(const QString &path, const QList<NewRecord> &records)
         OpenedFile opened;
         if (const int error = openForAppending(calls, path, &opened); error != Err::None)
             return error;
-        const detail::FileDescriptor fd(opened.fd);
         bool removedMeanwhile = false;
-        const int error = appendThrough(calls, fd.get(), opened, bytes, &removedMeanwhile);
+        const int error = appendThrough(calls, opened, bytes, &removedMeanwhile);
         if (!removedMeanwhile || attempt == 10)
             return removedMeanwhile ? Err::FileNotFound : error;
     }

@@ -11,9 +11,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <initializer_list>
+#include <limits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,10 +43,12 @@ struct ReadResult
     int error = 0;
 };
 
-ReadResult readAll(TestFileReader &reader)
+// Records until the end or an error, but no more than `capacity` of them:
+// what the test window does with a reader.
+ReadResult readAll(TestFileReader &reader, int capacity = std::numeric_limits<int>::max())
 {
     ReadResult result;
-    while (!reader.atEnd()) {
+    for (int read = 0; read < capacity && !reader.atEnd(); ++read) {
         QuestionRecord record;
         result.error = reader.readRecord(&record);
         if (result.error != Err::None)
@@ -64,20 +70,29 @@ QByteArray lineOf(qsizetype length, bool text, const QByteArray &lineEnd)
     return "381" + QByteArray(length - 3, ' ') + lineEnd;
 }
 
-// What the test window does with a reader: records until the end, but
-// never past its capacity.
-ReadResult readUpTo(TestFileReader &reader, int capacity)
+// The count of the file at `path`, and of its `bytes` fed in pieces of
+// each size in `pieceSizes`: `error` and `records` every time. A CR LF, a
+// number line or the end of a record cut by a piece boundary must not
+// change the outcome.
+bool countAgrees(const QString &path, QByteArrayView bytes, std::initializer_list<qsizetype> pieceSizes,
+                 int error, qint64 records)
 {
-    ReadResult result;
-    for (int read = 0; read < capacity && !reader.atEnd(); ++read) {
-        QuestionRecord record;
-        result.error = reader.readRecord(&record);
-        if (result.error != Err::None)
-            break;
-        result.lines << record.questionLine;
-        result.fields << record.answerField;
+    qint64 count = -1;
+    int got = countRecords(path, &count);
+    if (got != error || count != records) {
+        qWarning("countRecords: error %d after %lld records, expected %d after %lld", got, count, error, records);
+        return false;
     }
-    return result;
+    for (const qsizetype pieceSize : pieceSizes) {
+        count = -1;
+        got = detail::countRecordsInPieces(bytes, pieceSize, &count);
+        if (got != error || count != records) {
+            qWarning("pieces of %lld bytes: error %d after %lld records, expected %d after %lld",
+                     qlonglong(pieceSize), got, count, error, records);
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -105,6 +120,8 @@ private slots:
     void lineEncoding();
     void openErrors_data();
     void openErrors();
+    void wholeFile_data();
+    void wholeFile();
     void permissionDenied_data();
     void permissionDenied();
     void load300Records();
@@ -165,6 +182,12 @@ void tst_TestFileReader::readRecords_data()
     QTest::addRow("byte order mark only") << QByteArray("\xEF\xBB\xBF") << QStringList() << QList<int>() << 0;
     QTest::addRow("byte order mark skipped")
         << "\xEF\xBB\xBF" + Example << ExampleLines << QList<int>{ 381 } << 0;
+    // Only the file's first mark is skipped: one that starts a later line,
+    // as where two files were joined, is a character of that line.
+    QTest::addRow("byte order mark starting a later record kept")
+        << Example + "\xEF\xBB\xBF" + Example
+        << ExampleLines + QStringList{ QStringLiteral("\uFEFF\"abc\""), "\"d\"", "\"e\"", "\"f\"", "\"g\"" }
+        << QList<int>{ 381, 381 } << 0;
     QTest::addRow("quotes, commas and empty texts kept")
         << QByteArray("\"He said \"no\", twice\"\r\n\"a,b\"\r\n\"\"\r\n\"\"\"\"\r\n\",\"\r\n1\r\n")
         << QStringList{ "\"He said \"no\", twice\"", "\"a,b\"", "\"\"", "\"\"\"\"", "\",\"" }
@@ -200,17 +223,8 @@ void tst_TestFileReader::readRecords()
     QCOMPARE(result.fields, fields);
     QCOMPARE(result.error, error);
 
-    qint64 count = -1;
-    QCOMPARE(countRecords(path, &count), error);
-    QCOMPARE(count, qint64(fields.size()));
-
-    // Large files are counted piece by piece; a CR LF, a number line or the
-    // end of a record cut by a piece boundary must not change the outcome.
-    for (qsizetype pieceSize : { 1, 2, 3, 5, 64 }) {
-        count = -1;
-        QCOMPARE(detail::countRecordsInPieces(bytes, pieceSize, &count), error);
-        QCOMPARE(count, qint64(fields.size()));
-    }
+    // Large files are counted piece by piece.
+    QVERIFY(countAgrees(path, bytes, { 1, 2, 3, 5, 64 }, error, fields.size()));
 }
 
 // Each limit at exactly its size and one byte over, with every kind of line
@@ -261,6 +275,11 @@ void tst_TestFileReader::lineLimits_data()
     QTest::addRow("first line one over") << lineOf(text + 1, true, "\r\n") + rest << 0 << 59 << 0;
     QTest::addRow("byte order mark not counted")
         << "\xEF\xBB\xBF" + lineOf(text, true, "\r\n") + rest << 1 << 0 << text;
+    // A later mark is three bytes of its line, and one character of its text.
+    QTest::addRow("byte order mark starting a later line, at the limit")
+        << Example + "\xEF\xBB\xBF" + lineOf(text - 3, true, "\r\n") + rest << 2 << 0 << text - 2;
+    QTest::addRow("byte order mark starting a later line, one over")
+        << Example + "\xEF\xBB\xBF" + lineOf(text - 2, true, "\r\n") + rest << 1 << 59 << 5;
     QTest::addRow("blank line one over")
         << Example + QByteArray(text + 1, ' ') + "\r\n" + rest << 1 << 59 << 5;
 }
@@ -283,16 +302,10 @@ void tst_TestFileReader::lineLimits()
         longest = qMax(longest, line.size());
     QCOMPARE(longest, qsizetype(longestLine));
 
-    qint64 count = -1;
-    QCOMPARE(countRecords(path, &count), error);
-    QCOMPARE(count, qint64(records));
     // Piece boundaries just before, at and after the limit.
-    for (qsizetype pieceSize : { qsizetype(1), qsizetype(7), qsizetype(64), MaxTextLineBytes,
-                                 MaxTextLineBytes + 1, MaxTextLineBytes + 40 }) {
-        count = -1;
-        QCOMPARE(detail::countRecordsInPieces(bytes, pieceSize, &count), error);
-        QCOMPARE(count, qint64(records));
-    }
+    QVERIFY(countAgrees(path, bytes,
+                        { 1, 7, 64, MaxTextLineBytes, MaxTextLineBytes + 1, MaxTextLineBytes + 40 },
+                        error, records));
 }
 
 // A file whose line `lineIndex` of its last record ends (with `lineEnd`) at
@@ -358,16 +371,11 @@ void tst_TestFileReader::bufferBoundaries()
     QVERIFY(reader.atEnd());
     QCOMPARE(reader.bytesRead(), qint64(bytes.size()));
 
-    qint64 count = -1;
-    QCOMPARE(countRecords(path, &count), 0);
-    QCOMPARE(count, qint64(fields.size()));
     // The counter's pieces cut the same lines at the same places.
-    for (qsizetype pieceSize : { qsizetype(7), qsizetype(4096), detail::LineScanner::DefaultBufferSize - 1,
-                                 detail::LineScanner::DefaultBufferSize }) {
-        count = -1;
-        QCOMPARE(detail::countRecordsInPieces(bytes, pieceSize, &count), 0);
-        QCOMPARE(count, qint64(fields.size()));
-    }
+    QVERIFY(countAgrees(path, bytes,
+                        { 7, 4096, detail::LineScanner::DefaultBufferSize - 1,
+                          detail::LineScanner::DefaultBufferSize },
+                        0, fields.size()));
 }
 
 // How far the reader and the counter read before they know the outcome: a
@@ -385,7 +393,7 @@ void tst_TestFileReader::readingStopsEarly_data()
 
     QByteArray capacity;
     for (int i = 0; i < 301; ++i)
-        capacity += encodeRecord(QStringLiteral("Question %1").arg(i + 1), { "a", "b", "c", "d" }, 381);
+        capacity += record(QStringLiteral("Question %1").arg(i + 1), { "a", "b", "c", "d" }, 381);
     const qint64 records300 = capacity.size() - capacity.size() / 301;
 
     // The test window stops at the record past its capacity; the count
@@ -421,7 +429,7 @@ void tst_TestFileReader::readingStopsEarly()
 
     TestFileReader reader;
     QCOMPARE(reader.open(path), 0);
-    const ReadResult result = readUpTo(reader, 300);
+    const ReadResult result = readAll(reader, 300);
     QCOMPARE(result.fields.size(), records);
     QCOMPARE(result.error, error);
     QCOMPARE_LE(reader.bytesRead(), readerDecidesAt + detail::LineScanner::DefaultBufferSize);
@@ -630,6 +638,40 @@ void tst_TestFileReader::openErrors()
     qint64 count = -1;
     QCOMPARE(countRecords(path, &count), countError);
     QCOMPARE(count, qint64(0));
+
+    // The import's whole read refuses just what the test window refuses.
+    QByteArray bytes;
+    QCOMPARE(readWholeFile(path, &bytes), error);
+    if (error == Err::None)
+        QCOMPARE(qint64(bytes.size()), QFileInfo(path).size());
+}
+
+// What the import reads is the file byte for byte. A file that holds more
+// than its size said grew while it was read; the files of /proc, which
+// all claim size 0, are such files every time.
+void tst_TestFileReader::wholeFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("error");
+
+    const QByteArray marked = "\xEF\xBB\xBF" + Example;
+    QTest::addRow("empty file") << writeFixture(QStringLiteral("whole-empty.txt"), QByteArray()) << QByteArray() << 0;
+    QTest::addRow("test file, byte order mark kept")
+        << writeFixture(QStringLiteral("whole.txt"), marked) << marked << 0;
+    QTest::addRow("more than its size said") << QStringLiteral("/proc/self/status") << QByteArray() << 75;
+}
+
+void tst_TestFileReader::wholeFile()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, error);
+
+    QByteArray read;
+    QCOMPARE(readWholeFile(path, &read), error);
+    if (error == Err::None)
+        QCOMPARE(read, bytes);
 }
 
 void tst_TestFileReader::permissionDenied_data()
