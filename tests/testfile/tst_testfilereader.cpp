@@ -4,7 +4,6 @@
 #include "linescanner.h"
 #include "reader.h"
 #include "recordcounter.h"
-#include "writer.h"
 
 #include "asordinaryuser.h"
 #include "testfiles.h"
@@ -720,7 +719,7 @@ void tst_TestFileReader::load300Records()
     for (int i = 0; i < 300; ++i) {
         const QString question = QStringLiteral("Question %1: \"which\", if any?").arg(i + 1);
         const QStringList responses = { "one", "two, too", "", QStringLiteral("four %1").arg(i) };
-        bytes += encodeRecord(question, responses, qint16(answerCode(i % 4 + 1, i % 5 + 1)));
+        bytes += record(question, responses, answerCode(i % 4 + 1, i % 5 + 1));
     }
     const QString path = writeFixture(QStringLiteral("300.txt"), bytes);
 
