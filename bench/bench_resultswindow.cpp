@@ -25,7 +25,10 @@ namespace {
 class MemoryStore : public recording::ResultsReader
 {
 public:
-    explicit MemoryStore(const std::vector<recording::AnswerRow> &rows) : m_rows(rows) {}
+    explicit MemoryStore(const std::vector<recording::AnswerRow> &rows)
+        : m_rows(rows), m_results(recording::compactResults(rows))
+    {
+    }
     bool tests(std::vector<recording::RecordedTest> *out) override
     {
         *out = { { TestFile, Runs, m_rows.back().run.started } };
@@ -36,12 +39,18 @@ public:
         *out = m_rows;
         return true;
     }
+    bool testResults(const QString &, recording::TestResults *out) override
+    {
+        *out = m_results;
+        return true;
+    }
     bool deleteRun(const QString &) override { return false; }
     bool deleteTest(const QString &) override { return false; }
     QString errorString() const override { return QString(); }
 
 private:
     const std::vector<recording::AnswerRow> &m_rows;
+    const recording::TestResults m_results;
 };
 
 } // namespace

@@ -326,21 +326,21 @@ void ResultsWindow::refresh()
 
 void ResultsWindow::readAnswers()
 {
-    // The previous test's rows are freed once the new figures are on
+    // The previous test's results are freed once the new figures are on
     // screen, not before.
-    auto previous = std::make_shared<std::vector<recording::AnswerRow>>(std::move(m_rows));
-    QTimer::singleShot(0, this, [previous] { previous->clear(); });
-    m_rows.clear();
+    auto previous = std::make_shared<recording::TestResults>(std::move(m_results));
+    QTimer::singleShot(0, this, [previous] { *previous = recording::TestResults(); });
+    m_results = recording::TestResults();
     const QString test = currentTest();
     // A school's server may take a while over thousands of runs.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool read = !m_reader || test.isEmpty() || m_reader->answers(test, &m_rows);
+    const bool read = !m_reader || test.isEmpty() || m_reader->testResults(test, &m_results);
     if (read)
         analyse();
     QGuiApplication::restoreOverrideCursor();
     if (!read) {
         m_desk.message(this, tr("The results cannot be read: %1").arg(m_reader->errorString()));
-        m_rows.clear();
+        m_results = recording::TestResults();
         analyse();
     }
 }
@@ -352,7 +352,7 @@ void ResultsWindow::setCountEveryRun(bool every)
 
 void ResultsWindow::analyse()
 {
-    m_report = results::analyse(currentTest(), m_rows,
+    m_report = results::analyse(currentTest(), m_results,
                                 m_everyRun->isChecked() ? results::Counting::EveryRun
                                                         : results::Counting::FirstRunPerStudent);
     showReport();

@@ -87,7 +87,7 @@ private:
     Opener m_openReader;
     std::unique_ptr<recording::ResultsReader> m_reader;
     std::vector<recording::RecordedTest> m_tests;
-    std::vector<recording::AnswerRow> m_rows;
+    recording::TestResults m_results;
     results::Report m_report;
 
     QComboBox *m_test = nullptr;

@@ -11,8 +11,11 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,11 +35,19 @@ QString newConnectionName()
     return QStringLiteral("brinta-results-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-// Each step takes the schema from the version before it to its own.
-// Statements are the same for SQLite and PostgreSQL.
-const std::vector<std::vector<const char *>> MigrationSteps = {
+// Each step takes the schema from the version before it to its own. Most
+// statements are the same for SQLite and PostgreSQL; where the two differ,
+// each has its own.
+struct MigrationStep
+{
+    std::vector<const char *> both;
+    std::vector<const char *> sqlite;
+    std::vector<const char *> postgres;
+};
+
+const std::vector<MigrationStep> MigrationSteps = {
     // 1: the tables.
-    {
+    { {
             "CREATE TABLE schema_version (version INTEGER NOT NULL)",
             "INSERT INTO schema_version (version) VALUES (0)",
             "CREATE TABLE runs ("
@@ -64,10 +75,111 @@ const std::vector<std::vector<const char *>> MigrationSteps = {
             " correct INTEGER NOT NULL CHECK (correct IN (0, 1)),"
             " seconds DOUBLE PRECISION NOT NULL,"
             " PRIMARY KEY (run_id, position))",
-    },
+    }, {}, {} },
     // 2: the results window reads a test's runs by file and start.
-    {
+    { {
             "CREATE INDEX runs_by_test_file ON runs (test_file, started)",
+    }, {}, {} },
+    // 3: the results window reads a test's answers compact. Every answer
+    // stores its question's texts, and half a million of those rows take
+    // seconds to read; so each test's distinct questions are kept once with
+    // a number, and each run's answers as one line of
+    // "position question chosen correct;" entries. A trigger keeps both as
+    // answers arrive, whoever inserts them (recording, the outbox, an
+    // import); the stores made before are filled in here.
+    {
+            {
+                    "CREATE TABLE run_scores ("
+                    " run_id TEXT PRIMARY KEY,"
+                    " answers TEXT NOT NULL)",
+            },
+            {
+                    "CREATE TABLE test_questions ("
+                    " id INTEGER PRIMARY KEY,"
+                    " test_file TEXT NOT NULL,"
+                    " question_hash TEXT NOT NULL,"
+                    " question TEXT NOT NULL,"
+                    " response1 TEXT NOT NULL,"
+                    " response2 TEXT NOT NULL,"
+                    " response3 TEXT NOT NULL,"
+                    " response4 TEXT NOT NULL,"
+                    " right_response INTEGER NOT NULL,"
+                    " UNIQUE (test_file, question_hash))",
+                    "INSERT INTO test_questions (test_file, question_hash, question, response1, response2,"
+                    " response3, response4, right_response)"
+                    " SELECT r.test_file, a.question_hash, a.question, a.response1, a.response2, a.response3,"
+                    " a.response4, a.right_response"
+                    " FROM answers a JOIN runs r ON r.run_id = a.run_id WHERE true"
+                    " ORDER BY r.started, a.run_id, a.position"
+                    " ON CONFLICT DO NOTHING",
+                    "INSERT INTO run_scores (run_id, answers)"
+                    " SELECT a.run_id, group_concat(a.position || ' ' || q.id || ' ' || a.chosen || ' '"
+                    " || a.correct || ';', '')"
+                    " FROM answers a JOIN runs r ON r.run_id = a.run_id"
+                    " JOIN test_questions q ON q.test_file = r.test_file AND q.question_hash = a.question_hash"
+                    " GROUP BY a.run_id",
+                    "CREATE TRIGGER answers_scored AFTER INSERT ON answers BEGIN"
+                    " INSERT INTO test_questions (test_file, question_hash, question, response1, response2,"
+                    " response3, response4, right_response)"
+                    " SELECT test_file, NEW.question_hash, NEW.question, NEW.response1, NEW.response2,"
+                    " NEW.response3, NEW.response4, NEW.right_response FROM runs WHERE run_id = NEW.run_id"
+                    " ON CONFLICT DO NOTHING;"
+                    " INSERT INTO run_scores (run_id, answers)"
+                    " SELECT NEW.run_id, NEW.position || ' ' || q.id || ' ' || NEW.chosen || ' ' || NEW.correct"
+                    " || ';'"
+                    " FROM runs r JOIN test_questions q"
+                    " ON q.test_file = r.test_file AND q.question_hash = NEW.question_hash"
+                    " WHERE r.run_id = NEW.run_id"
+                    " ON CONFLICT (run_id) DO UPDATE SET answers = answers || excluded.answers;"
+                    " END",
+            },
+            {
+                    "CREATE TABLE test_questions ("
+                    " id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
+                    " test_file TEXT NOT NULL,"
+                    " question_hash TEXT NOT NULL,"
+                    " question TEXT NOT NULL,"
+                    " response1 TEXT NOT NULL,"
+                    " response2 TEXT NOT NULL,"
+                    " response3 TEXT NOT NULL,"
+                    " response4 TEXT NOT NULL,"
+                    " right_response INTEGER NOT NULL,"
+                    " UNIQUE (test_file, question_hash))",
+                    "INSERT INTO test_questions (test_file, question_hash, question, response1, response2,"
+                    " response3, response4, right_response)"
+                    " SELECT r.test_file, a.question_hash, a.question, a.response1, a.response2, a.response3,"
+                    " a.response4, a.right_response"
+                    " FROM answers a JOIN runs r ON r.run_id = a.run_id"
+                    " ORDER BY r.started, a.run_id, a.position"
+                    " ON CONFLICT DO NOTHING",
+                    "INSERT INTO run_scores (run_id, answers)"
+                    " SELECT a.run_id, string_agg(concat(a.position, ' ', q.id, ' ', a.chosen, ' ', a.correct, ';'),"
+                    " '')"
+                    " FROM answers a JOIN runs r ON r.run_id = a.run_id"
+                    " JOIN test_questions q ON q.test_file = r.test_file AND q.question_hash = a.question_hash"
+                    " GROUP BY a.run_id",
+                    // The student's role may insert answers and nothing else:
+                    // the trigger keeps the summaries with its owner's rights,
+                    // and looks only at the schema's tables, never at a
+                    // temporary table a session made to stand in for them.
+                    "CREATE FUNCTION brinta_score_answer() RETURNS trigger LANGUAGE plpgsql"
+                    " SECURITY DEFINER SET search_path = public, pg_temp AS $$ BEGIN"
+                    " INSERT INTO test_questions (test_file, question_hash, question, response1, response2,"
+                    " response3, response4, right_response)"
+                    " SELECT r.test_file, NEW.question_hash, NEW.question, NEW.response1, NEW.response2,"
+                    " NEW.response3, NEW.response4, NEW.right_response FROM runs r WHERE r.run_id = NEW.run_id"
+                    " ON CONFLICT DO NOTHING;"
+                    " INSERT INTO run_scores (run_id, answers)"
+                    " SELECT NEW.run_id, concat(NEW.position, ' ', q.id, ' ', NEW.chosen, ' ', NEW.correct, ';')"
+                    " FROM runs r JOIN test_questions q"
+                    " ON q.test_file = r.test_file AND q.question_hash = NEW.question_hash"
+                    " WHERE r.run_id = NEW.run_id"
+                    " ON CONFLICT (run_id) DO UPDATE SET answers = run_scores.answers || EXCLUDED.answers;"
+                    " RETURN NULL; END $$",
+                    "REVOKE ALL ON FUNCTION brinta_score_answer() FROM PUBLIC",
+                    "CREATE TRIGGER answers_scored AFTER INSERT ON answers"
+                    " FOR EACH ROW EXECUTE FUNCTION brinta_score_answer()",
+            },
     },
 };
 
@@ -88,6 +200,59 @@ const char *const AnswersQuery =
 const char *const QuestionQuery =
         "SELECT question, response1, response2, response3, response4, right_response"
         " FROM answers WHERE run_id = ? AND position = ?";
+
+// The compact read: each run with its line of answers, and the test's
+// questions by number.
+const char *const RunScoresQuery =
+        "SELECT r.run_id, r.test_file, r.student, r.account, r.computer, r.started,"
+        " e.ended, e.ended_by, s.answers"
+        " FROM runs r JOIN run_scores s ON s.run_id = r.run_id"
+        " LEFT JOIN run_ends e ON e.run_id = r.run_id"
+        " WHERE r.test_file = ?"
+        " ORDER BY r.started, r.run_id";
+const char *const TestQuestionsQuery =
+        "SELECT id, question_hash, question, response1, response2, response3, response4, right_response"
+        " FROM test_questions WHERE test_file = ?";
+
+// One run's "position question chosen correct;" entries, appended to
+// `out` in order of position; false when the line is not such a list.
+bool readScoreLine(QStringView line, int run, const QHash<qint64, int> &questions,
+                   std::vector<ScoredAnswer> *out)
+{
+    const std::size_t first = out->size();
+    qint64 numbers[4] = {};
+    int field = 0;
+    bool digits = false;
+    for (const QChar c : line) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9') {
+            if (numbers[field] > (std::numeric_limits<qint64>::max() - 9) / 10)
+                return false;
+            numbers[field] = numbers[field] * 10 + (u - u'0');
+            digits = true;
+        } else if (u == u' ' && digits && field < 3) {
+            ++field;
+            digits = false;
+        } else if (u == u';' && digits && field == 3) {
+            const auto question = questions.constFind(numbers[1]);
+            if (question == questions.constEnd() || numbers[0] < 1 || numbers[0] > INT_MAX
+                || numbers[2] < 1 || numbers[2] > 4 || numbers[3] > 1)
+                return false;
+            out->push_back({ run, *question, int(numbers[0]), int(numbers[2]), numbers[3] == 1 });
+            std::fill(std::begin(numbers), std::end(numbers), 0);
+            field = 0;
+            digits = false;
+        } else {
+            return false;
+        }
+    }
+    if (field != 0 || digits)
+        return false;
+    // Appended as they arrived, which is nearly always in order.
+    std::stable_sort(out->begin() + std::ptrdiff_t(first), out->end(),
+                     [](const ScoredAnswer &a, const ScoredAnswer &b) { return a.position < b.position; });
+    return true;
+}
 
 QString storedTime(const QDateTime &time)
 {
@@ -306,10 +471,13 @@ bool ResultsDatabase::migrate(bool mayCreate)
                 return false;
             continue;
         }
-        for (const char *statement : MigrationSteps[size_t(step - 1)]) {
-            if (!exec(QString::fromLatin1(statement))) {
-                rollback();
-                return false;
+        const MigrationStep &steps = MigrationSteps[size_t(step - 1)];
+        for (const auto *statements : { &steps.both, m_postgres ? &steps.postgres : &steps.sqlite }) {
+            for (const char *statement : *statements) {
+                if (!exec(QString::fromLatin1(statement))) {
+                    rollback();
+                    return false;
+                }
             }
         }
         if (!exec(QStringLiteral("UPDATE schema_version SET version = %1").arg(step)) || !commit()) {
@@ -472,6 +640,76 @@ bool ResultsDatabase::answers(const QString &testFile, std::vector<AnswerRow> *o
     return read;
 }
 
+bool ResultsDatabase::testResults(const QString &testFile, TestResults *out)
+{
+    if (!m_open && !open(Purpose::Read))
+        return false;
+    // One snapshot for both reads, as for answers().
+    if (!exec(m_postgres ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
+                         : QStringLiteral("BEGIN")))
+        return false;
+    const bool read = readTestResults(testFile, out);
+    if (read)
+        commit();
+    else
+        rollback();
+    return read;
+}
+
+bool ResultsDatabase::readTestResults(const QString &testFile, TestResults *out)
+{
+    *out = TestResults();
+    QHash<qint64, int> questionByNumber;
+    {
+        QSqlQuery q(database());
+        q.setForwardOnly(true);
+        if (!q.prepare(QString::fromLatin1(TestQuestionsQuery)))
+            return fail(q);
+        q.bindValue(0, testFile);
+        if (!q.exec())
+            return fail(q);
+        while (q.next()) {
+            RecordedQuestion question;
+            question.hash = q.value(1).toString();
+            question.question = q.value(2).toString();
+            for (int r = 0; r < 4; ++r)
+                question.responses[size_t(r)] = q.value(3 + r).toString();
+            question.right = q.value(7).toInt();
+            questionByNumber.insert(q.value(0).toLongLong(), int(out->questions.size()));
+            out->questions.push_back(std::move(question));
+        }
+    }
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(QString::fromLatin1(RunScoresQuery)))
+        return fail(q);
+    q.bindValue(0, testFile);
+    if (!q.exec())
+        return fail(q);
+    // A school's year: 10 000 runs of 50 answers.
+    out->answers.reserve(std::size_t(q.size() > 0 ? q.size() : 0) * 50);
+    while (q.next()) {
+        RecordedRun run;
+        run.run.runId = q.value(0).toString();
+        run.run.testFile = q.value(1).toString();
+        run.run.student = q.value(2).toString();
+        run.run.account = q.value(3).toString();
+        run.run.computer = q.value(4).toString();
+        run.run.started = timeFromIso(q.value(5).toString());
+        RunEnd how;
+        if (!q.value(7).isNull() && endFromName(q.value(7).toString(), &how)) {
+            run.endedBy = how;
+            run.ended = timeFromIso(q.value(6).toString());
+        }
+        if (!readScoreLine(q.value(8).toString(), int(out->runs.size()), questionByNumber, &out->answers))
+            return fail(ResultsStore::tr("%1: the answers of run %2 cannot be read")
+                                .arg(m_location.setting(), run.run.runId),
+                        QSqlError());
+        out->runs.push_back(std::move(run));
+    }
+    return q.lastError().isValid() ? fail(q) : true;
+}
+
 bool ResultsDatabase::readAnswers(const QString &testFile, std::vector<AnswerRow> *out)
 {
     out->clear();
@@ -585,7 +823,7 @@ bool ResultsDatabase::deleteRun(const QString &runId)
         return false;
     if (!begin())
         return false;
-    for (const char *table : { "answers", "run_ends", "runs" }) {
+    for (const char *table : { "answers", "run_scores", "run_ends", "runs" }) {
         QSqlQuery q(database());
         if (!q.prepare(QStringLiteral("DELETE FROM %1 WHERE run_id = ?").arg(QLatin1String(table)))) {
             fail(q);
@@ -612,7 +850,7 @@ bool ResultsDatabase::deleteTest(const QString &testFile)
         return false;
     if (!begin())
         return false;
-    for (const char *table : { "answers", "run_ends" }) {
+    for (const char *table : { "answers", "run_scores", "run_ends" }) {
         QSqlQuery q(database());
         if (!q.prepare(QStringLiteral("DELETE FROM %1 WHERE run_id IN (SELECT run_id FROM runs WHERE test_file = ?)")
                                .arg(QLatin1String(table)))) {
@@ -627,15 +865,21 @@ bool ResultsDatabase::deleteTest(const QString &testFile)
             return false;
         }
     }
-    QSqlQuery q(database());
-    if (!q.prepare(QStringLiteral("DELETE FROM runs WHERE test_file = ?"))) {
-        fail(q);
-        rollback();
-        return false;
+    for (const char *table : { "test_questions", "runs" }) {
+        QSqlQuery q(database());
+        if (!q.prepare(QStringLiteral("DELETE FROM %1 WHERE test_file = ?").arg(QLatin1String(table)))) {
+            fail(q);
+            rollback();
+            return false;
+        }
+        q.bindValue(0, testFile);
+        if (!q.exec()) {
+            fail(q);
+            rollback();
+            return false;
+        }
     }
-    q.bindValue(0, testFile);
-    if (!q.exec() || !commit()) {
-        fail(q);
+    if (!commit()) {
         rollback();
         return false;
     }
@@ -659,11 +903,14 @@ bool ResultsDatabase::setUpServer()
         " CREATE ROLE brinta_student LOGIN; END IF;"
         " IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'brinta_teacher') THEN"
         " CREATE ROLE brinta_teacher LOGIN; END IF; END $$",
-        "REVOKE ALL ON schema_version, runs, run_ends, answers FROM PUBLIC",
-        "REVOKE ALL ON schema_version, runs, run_ends, answers FROM brinta_student, brinta_teacher",
+        "REVOKE ALL ON schema_version, runs, run_ends, answers, run_scores, test_questions FROM PUBLIC",
+        "REVOKE ALL ON schema_version, runs, run_ends, answers, run_scores, test_questions"
+        " FROM brinta_student, brinta_teacher",
         "GRANT USAGE ON SCHEMA public TO brinta_student, brinta_teacher",
         "GRANT INSERT ON runs, run_ends, answers TO brinta_student",
         "GRANT SELECT, INSERT, DELETE ON runs, run_ends, answers TO brinta_teacher",
+        // What the answers' trigger keeps: read and deleted with them.
+        "GRANT SELECT, DELETE ON run_scores, test_questions TO brinta_teacher",
         "GRANT SELECT ON schema_version TO brinta_teacher",
     };
     if (!begin())

@@ -26,7 +26,7 @@ namespace recording {
 
 // The schema's version this program writes; older stores are migrated step
 // by step, newer ones refused.
-constexpr int SchemaVersion = 2;
+constexpr int SchemaVersion = 3;
 
 class ResultsDatabase
 {
@@ -55,6 +55,7 @@ public:
 
     bool tests(std::vector<RecordedTest> *out);
     bool answers(const QString &testFile, std::vector<AnswerRow> *out);
+    bool testResults(const QString &testFile, TestResults *out);
     bool deleteRun(const QString &runId);
     bool deleteTest(const QString &testFile);
 
@@ -73,6 +74,7 @@ private:
     bool commit();
     void rollback();
     bool readAnswers(const QString &testFile, std::vector<AnswerRow> *out);
+    bool readTestResults(const QString &testFile, TestResults *out);
     bool migrate(bool mayCreate);
     bool prepareWrites();
     bool insertRun(const Run &run);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runrecording.h"
+#include "testresults.h"
 
 #include <QString>
 
@@ -35,6 +36,9 @@ public:
     // Every answer of every run of the test, ordered by run start, run id and
     // position.
     virtual bool answers(const QString &testFile, std::vector<AnswerRow> *out) = 0;
+    // The same answers as the item analysis needs them. This one compacts
+    // answers(); a store that keeps them compact already reads those.
+    virtual bool testResults(const QString &testFile, TestResults *out);
     virtual bool deleteRun(const QString &runId) = 0;
     virtual bool deleteTest(const QString &testFile) = 0;
     virtual QString errorString() const = 0;

@@ -1,6 +1,7 @@
 #include "statistics.h"
 
 #include <QHash>
+#include <QPair>
 
 #include <algorithm>
 #include <cmath>
@@ -178,98 +179,54 @@ int nonEmptyResponses(const std::array<QString, 4> &responses)
                              [](const QString &r) { return !r.trimmed().isEmpty(); }));
 }
 
-// The first sixteen hex digits of a question hash as a number; false when
-// they are not hex.
-bool hashPrefix(const QString &hash, quint64 *prefix)
-{
-    if (hash.size() < 16)
-        return false;
-    quint64 value = 0;
-    for (int k = 0; k < 16; ++k) {
-        const char16_t c = hash[k].unicode();
-        const int digit = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'a' && c <= u'f' ? c - u'a' + 10 : -1;
-        if (digit < 0)
-            return false;
-        value = value << 4 | quint64(digit);
-    }
-    *prefix = value;
-    return true;
-}
-
-// What the figures need of one answer row, kept small: a school's rows run
-// to hundreds of megabytes, read once.
-struct Scored
-{
-    int question; // index into the questions seen
-    qint8 correct;
-    qint8 chosen;
-};
-
 } // namespace
 
 Report analyse(const QString &testFile, const std::vector<recording::AnswerRow> &rows,
                Counting counting)
 {
+    return analyse(testFile, recording::compactResults(rows), counting);
+}
+
+Report analyse(const QString &testFile, const recording::TestResults &results, Counting counting)
+{
     Report report;
     report.testFile = testFile;
     report.counting = counting;
 
-    // One pass over the rows: each row's run, question and verdict. A store
-    // gives a run's rows one after another, so the previous row's run is
-    // tried first. A question hash is hex digits of SHA-256: its first
-    // sixteen almost always tell the questions of a test apart and look up
-    // far faster than the whole text, which confirms; a hash that is not
-    // hex, or shares its first sixteen digits with another, is looked up
-    // whole.
-    QHash<QString, std::size_t> runIndex;
-    std::vector<std::vector<std::size_t>> runRows;
-    QHash<quint64, int> questionByPrefix;
-    QHash<QString, int> questionByHash;
-    std::vector<QuestionRow> seen;
-    std::vector<Scored> scored(rows.size());
-    std::size_t current = 0;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const recording::AnswerRow &row = rows[k];
-        if (k == 0 || row.run.runId != rows[k - 1].run.runId) {
-            auto it = runIndex.constFind(row.run.runId);
-            if (it == runIndex.constEnd()) {
-                it = runIndex.insert(row.run.runId, report.runs.size());
-                RunRow run;
-                run.run = row.run;
-                run.ended = row.ended;
-                run.endedBy = row.endedBy;
-                report.runs.push_back(run);
-                runRows.emplace_back();
-            }
-            current = *it;
-        }
-        RunRow &run = report.runs[current];
+    // Only runs that answered something are shown, in the order given, and
+    // a run's answers are taken in the order given. An answer pointing at no
+    // run or question is left out.
+    const int questionCount = int(results.questions.size());
+    auto usable = [&](const recording::ScoredAnswer &answer) {
+        return answer.run >= 0 && std::size_t(answer.run) < results.runs.size() && answer.question >= 0
+                && answer.question < questionCount;
+    };
+    std::vector<int> runOf(results.runs.size(), -1);
+    for (const recording::ScoredAnswer &answer : results.answers) {
+        if (usable(answer))
+            runOf[std::size_t(answer.run)] = 0;
+    }
+    for (std::size_t k = 0; k < results.runs.size(); ++k) {
+        if (runOf[k] < 0)
+            continue;
+        runOf[k] = int(report.runs.size());
+        const recording::RecordedRun &recorded = results.runs[k];
+        RunRow run;
+        run.run = recorded.run;
+        run.ended = recorded.ended;
+        run.endedBy = recorded.endedBy;
+        report.runs.push_back(std::move(run));
+    }
+    std::vector<std::vector<std::size_t>> runRows(report.runs.size());
+    for (std::size_t k = 0; k < results.answers.size(); ++k) {
+        const recording::ScoredAnswer &answer = results.answers[k];
+        if (!usable(answer))
+            continue;
+        const std::size_t index = std::size_t(runOf[std::size_t(answer.run)]);
+        RunRow &run = report.runs[index];
         ++run.answered;
-        run.correct += row.answer.correct ? 1 : 0;
-        runRows[current].push_back(k);
-
-        quint64 prefix = 0;
-        const bool hex = hashPrefix(row.questionHash, &prefix);
-        int q = hex ? questionByPrefix.value(prefix, -1) : -1;
-        const bool prefixFree = hex && q < 0;
-        if (q >= 0 && seen[q].hash != row.questionHash)
-            q = -1;
-        if (q < 0 && !prefixFree)
-            q = questionByHash.value(row.questionHash, -1);
-        if (q < 0) {
-            q = int(seen.size());
-            if (prefixFree)
-                questionByPrefix.insert(prefix, q);
-            else
-                questionByHash.insert(row.questionHash, q);
-            QuestionRow question;
-            question.hash = row.questionHash;
-            question.question = row.answer.question;
-            question.responses = row.answer.responses;
-            question.right = row.answer.right;
-            seen.push_back(question);
-        }
-        scored[k] = { q, qint8(row.answer.correct ? 1 : 0), qint8(row.answer.chosen) };
+        run.correct += answer.correct ? 1 : 0;
+        runRows[index].push_back(k);
     }
 
     // Which runs count: ended ones; by default only each student's earliest.
@@ -301,14 +258,14 @@ Report analyse(const QString &testFile, const std::vector<recording::AnswerRow> 
     // Each counted run's answers, each question once (its first answer),
     // and the questions some counted run answered.
     std::vector<std::vector<std::size_t>> counted; // row indices per counted run
-    std::vector<std::size_t> seenBy(seen.size(), 0); // 1 + the last counted run that answered it
+    std::vector<std::size_t> seenBy(results.questions.size(), 0); // 1 + the last counted run that answered it
     for (std::size_t k : order) {
         if (!report.runs[k].counted)
             continue;
         std::vector<std::size_t> answers;
         answers.reserve(runRows[k].size());
         for (std::size_t r : runRows[k]) {
-            const int q = scored[r].question;
+            const int q = results.answers[r].question;
             if (seenBy[q] != counted.size() + 1) {
                 seenBy[q] = counted.size() + 1;
                 answers.push_back(r);
@@ -320,6 +277,7 @@ Report analyse(const QString &testFile, const std::vector<recording::AnswerRow> 
     // The table's order: by question text, then hash, so a question keeps
     // its place however the file and the runs were ordered.
     std::vector<int> byText;
+    const std::vector<recording::RecordedQuestion> &seen = results.questions;
     for (std::size_t q = 0; q < seen.size(); ++q) {
         if (seenBy[q] != 0)
             byText.push_back(int(q));
@@ -332,7 +290,13 @@ Report analyse(const QString &testFile, const std::vector<recording::AnswerRow> 
     report.questions.reserve(byText.size());
     for (std::size_t k = 0; k < byText.size(); ++k) {
         place[byText[k]] = int(k);
-        report.questions.push_back(std::move(seen[byText[k]]));
+        const recording::RecordedQuestion &question = seen[byText[k]];
+        QuestionRow row;
+        row.hash = question.hash;
+        row.question = question.question;
+        row.responses = question.responses;
+        row.right = question.right;
+        report.questions.push_back(std::move(row));
     }
 
     const std::size_t questions = report.questions.size();
@@ -343,13 +307,14 @@ Report analyse(const QString &testFile, const std::vector<recording::AnswerRow> 
     for (const std::vector<std::size_t> &run : counted) {
         double total = 0.0;
         for (std::size_t r : run)
-            total += scored[r].correct;
+            total += results.answers[r].correct ? 1.0 : 0.0;
         scores.push_back(total);
         for (std::size_t r : run) {
-            const Scored &answer = scored[r];
+            const recording::ScoredAnswer &answer = results.answers[r];
             const int q = place[answer.question];
-            itemScores[q].push_back(answer.correct);
-            restScores[q].push_back(total - answer.correct);
+            const double x = answer.correct ? 1.0 : 0.0;
+            itemScores[q].push_back(x);
+            restScores[q].push_back(total - x);
             if (answer.chosen >= 1 && answer.chosen <= 4)
                 ++report.questions[q].chosen[answer.chosen - 1];
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runrecording.h"
+#include "testresults.h"
 
 #include <QDateTime>
 #include <QString>
@@ -117,5 +118,8 @@ struct Report
 // question it did not contain; its test score is what it answered right.
 Report analyse(const QString &testFile, const std::vector<recording::AnswerRow> &rows,
                Counting counting);
+// The same from a test's results as a store keeps them compact: a run's
+// answers in the order given, runs shown in the order given.
+Report analyse(const QString &testFile, const recording::TestResults &results, Counting counting);
 
 } // namespace results

@@ -16,6 +16,10 @@ public:
     {
         return m_db.answers(testFile, out);
     }
+    bool testResults(const QString &testFile, TestResults *out) override
+    {
+        return m_db.testResults(testFile, out);
+    }
     bool deleteRun(const QString &runId) override { return m_db.deleteRun(runId); }
     bool deleteTest(const QString &testFile) override { return m_db.deleteTest(testFile); }
     QString errorString() const override { return m_db.errorString(); }

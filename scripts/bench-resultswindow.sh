@@ -49,8 +49,10 @@ show "an SQLite file"
 server=$("$root/scripts/pg-scratch.sh" start)
 psql -q -h "$server" -U postgres -c "CREATE DATABASE brinta" postgres
 "$build/brinta" --results-setup "postgresql://postgres@/brinta?host=$server" >/dev/null
-"$build/brinta" --results-store "postgresql://postgres@/brinta?host=$server" >/dev/null
-"$tool" fill >/dev/null
+# The same runs, through psql: a statement per answer would take minutes.
+"$tool" sql | psql -q -X -v ON_ERROR_STOP=1 -h "$server" -U postgres brinta
+# As a school's server does on its own after such an import.
+psql -q -X -h "$server" -U postgres -c "ANALYZE" brinta
 # Read as the teacher reads.
 "$build/brinta" --results-store "postgresql://brinta_teacher@/brinta?host=$server" >/dev/null
 show "PostgreSQL 15 (teacher role)"

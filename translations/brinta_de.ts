@@ -659,6 +659,10 @@ Ohne Option öffnet sich das Hauptfenster.</translation>
         <source>--results-setup needs a postgresql:// URI</source>
         <translation>--results-setup braucht eine postgresql://-URI</translation>
     </message>
+    <message>
+        <source>%1: the answers of run %2 cannot be read</source>
+        <translation>%1: Die Antworten des Durchgangs %2 können nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindowLoader</name>

@@ -659,6 +659,10 @@ Sin opciones, abre la ventana principal.</translation>
         <source>--results-setup needs a postgresql:// URI</source>
         <translation>--results-setup necesita una URI postgresql://</translation>
     </message>
+    <message>
+        <source>%1: the answers of run %2 cannot be read</source>
+        <translation>%1: no se pueden leer las respuestas del intento %2</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindowLoader</name>

@@ -659,6 +659,10 @@ Sans option, ouvre la fenêtre principale.</translation>
         <source>--results-setup needs a postgresql:// URI</source>
         <translation>--results-setup demande une URI postgresql://</translation>
     </message>
+    <message>
+        <source>%1: the answers of run %2 cannot be read</source>
+        <translation>%1&#xa0;: les réponses du passage %2 ne peuvent pas être lues</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindowLoader</name>

@@ -659,6 +659,10 @@ Senza opzioni, apre la finestra principale.</translation>
         <source>--results-setup needs a postgresql:// URI</source>
         <translation>--results-setup richiede un URI postgresql://</translation>
     </message>
+    <message>
+        <source>%1: the answers of run %2 cannot be read</source>
+        <translation>%1: impossibile leggere le risposte dello svolgimento %2</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindowLoader</name>

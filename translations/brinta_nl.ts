@@ -659,6 +659,10 @@ Zonder optie opent het hoofdvenster.</translation>
         <source>--results-setup needs a postgresql:// URI</source>
         <translation>--results-setup vereist een postgresql://-URI</translation>
     </message>
+    <message>
+        <source>%1: the answers of run %2 cannot be read</source>
+        <translation>%1: de antwoorden van afname %2 kunnen niet worden gelezen</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindowLoader</name>

@@ -660,6 +660,10 @@ Bez opcji otwiera okno główne.</translation>
         <source>--results-setup needs a postgresql:// URI</source>
         <translation>--results-setup wymaga URI postgresql://</translation>
     </message>
+    <message>
+        <source>%1: the answers of run %2 cannot be read</source>
+        <translation>%1: nie można odczytać odpowiedzi podejścia %2</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindowLoader</name>

@@ -659,6 +659,10 @@ Sem opções, abre a janela principal.</translation>
         <source>--results-setup needs a postgresql:// URI</source>
         <translation>--results-setup precisa de uma URI postgresql://</translation>
     </message>
+    <message>
+        <source>%1: the answers of run %2 cannot be read</source>
+        <translation>%1: não é possível ler as respostas da aplicação %2</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindowLoader</name>

@@ -1,7 +1,9 @@
 #include "resultsfixtures.h"
 
 #include "outbox.h"
+#include "reportcsv.h"
 #include "resultscsv.h"
+#include "statistics.h"
 #include "storereader.h"
 #include "storerecorder.h"
 
@@ -28,6 +30,7 @@ private slots:
     void privateFileWithWriteAheadLog();
     void sameAnswerTwiceCountsOnce();
     void linkInPlaceOfTheStoreIsRefused();
+    void compactReadAgreesWithTheAnswers();
     void olderSchemaIsMigrated();
     void newerSchemaGoesToTheOutbox();
     void lockedStoreTakesTheAnswersLater();
@@ -153,6 +156,86 @@ void tst_ResultsStore::linkInPlaceOfTheStoreIsRefused()
     QVERIFY(!QFileInfo::exists(target));
 }
 
+namespace {
+
+// An answer as a row to import, its hash worked out.
+AnswerRow importedRow(const Run &run, const Answer &answer, std::optional<RunEnd> endedBy = std::nullopt)
+{
+    AnswerRow row{ run, endedBy ? run.started.addSecs(600) : QDateTime(), endedBy, answer, QString() };
+    row.questionHash = questionHash(answer.question, answer.responses, answer.right);
+    return row;
+}
+
+// Whether the store's compact reading of a test is its answers' reading,
+// and the report the same from either.
+QString compactReadDiffers(ResultsReader &reader, const QString &testFile)
+{
+    std::vector<AnswerRow> rows;
+    TestResults compact;
+    if (!reader.answers(testFile, &rows) || !reader.testResults(testFile, &compact))
+        return reader.errorString();
+    const QString why = fixtures::difference(compact, compactResults(rows));
+    if (!why.isEmpty())
+        return why;
+    for (const auto counting : { results::Counting::FirstRunPerStudent, results::Counting::EveryRun }) {
+        const results::Report fromRows = results::analyse(testFile, rows, counting);
+        const results::Report fromCompact = results::analyse(testFile, compact, counting);
+        if (results::questionsCsv(fromCompact) != results::questionsCsv(fromRows)
+            || results::summaryCsv(fromCompact) != results::summaryCsv(fromRows)
+            || results::studentsCsv(fromCompact) != results::studentsCsv(fromRows))
+            return QStringLiteral("the reports differ");
+    }
+    return QString();
+}
+
+} // namespace
+
+// The results window reads a test compact: the store keeps each run's
+// answers in one line as they arrive. Whatever way they arrive, that
+// reading is the answers' own.
+void tst_ResultsStore::compactReadAgreesWithTheAnswers()
+{
+    const StoreLocation store = at(QStringLiteral("results.sqlite"));
+    const QString other = QStringLiteral("/tests/other.txt");
+    {
+        // Recorded, one of them twice (each student's first counts).
+        auto recorder = makeRunRecorder(store);
+        for (int number : { 1, 2, 3 }) {
+            for (int position = 1; position <= 4; ++position)
+                recorder->recordAnswer(fixtures::run(number), fixtures::answer(position, 1 + (number + position) % 4));
+            recorder->recordEnd(fixtures::run(number), RunEnd::EndReached, fixtures::run(number).started.addSecs(90));
+        }
+        // Under way, and in another test.
+        recorder->recordAnswer(fixtures::run(4), fixtures::answer(1));
+        recorder->recordAnswer(fixtures::run(5, other), fixtures::answer(1));
+    }
+    ResultsDatabase db(store);
+    // Imported out of order, with one question twice in a run.
+    Answer again = fixtures::answer(2, 3);
+    again.position = 5;
+    int added = 0;
+    QVERIFY2(db.writeRows({ importedRow(fixtures::run(6), fixtures::answer(3)), importedRow(fixtures::run(6), again),
+                            importedRow(fixtures::run(6), fixtures::answer(2), RunEnd::Quit),
+                            importedRow(fixtures::run(6), fixtures::answer(1)) },
+                          &added),
+             qPrintable(db.errorString()));
+    QCOMPARE(added, 4);
+    // Gone: nothing of it may stay in the compact reading.
+    QVERIFY(db.deleteRun(fixtures::run(2).runId));
+
+    StoreReader reader(store);
+    QString why = compactReadDiffers(reader, fixtures::run(1).testFile);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    why = compactReadDiffers(reader, other);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    TestResults compact;
+    QVERIFY(reader.testResults(fixtures::run(1).testFile, &compact));
+    QCOMPARE(compact.runs.size(), size_t(4)); // 1, 3, 4 and 6
+    QCOMPARE(compact.answers.size(), size_t(4 + 4 + 1 + 4));
+    QCOMPARE(compact.questions.size(), size_t(4));
+    QCOMPARE(compact.answers.back().position, 5);
+}
+
 // A store as the first version of the schema left it.
 void tst_ResultsStore::olderSchemaIsMigrated()
 {
@@ -174,7 +257,12 @@ void tst_ResultsStore::olderSchemaIsMigrated()
                " chosen INTEGER NOT NULL, correct INTEGER NOT NULL, seconds DOUBLE PRECISION NOT NULL,"
                " PRIMARY KEY (run_id, position))",
                "INSERT INTO runs VALUES ('0123456789abcdef0123456789abcdef', '/t.txt', 'A', 'a', 'pc',"
-               " '2026-01-01T08:00:00.000Z')" })
+               " '2026-01-01T08:00:00.000Z')",
+               "INSERT INTO answers VALUES ('0123456789abcdef0123456789abcdef', 2, 'b2', 'Q2', 'a', 'b', 'c', 'd',"
+               " 2, 2, 1, 3.5)",
+               "INSERT INTO answers VALUES ('0123456789abcdef0123456789abcdef', 1, 'a1', 'Q1', 'a', 'b', 'c', '',"
+               " 1, 3, 0, 2.0)",
+               "INSERT INTO run_ends VALUES ('0123456789abcdef0123456789abcdef', '2026-01-01T08:05:00.000Z', 'end')" })
             QVERIFY2(q.exec(QString::fromLatin1(statement)), qPrintable(q.lastError().text()));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("v1"));
@@ -185,9 +273,22 @@ void tst_ResultsStore::olderSchemaIsMigrated()
     QCOMPARE(tests.size(), size_t(1));
     QSqlQuery q(db.database());
     QVERIFY(q.exec(QStringLiteral("SELECT version FROM schema_version")) && q.next());
-    QCOMPARE(q.value(0).toInt(), 2);
+    QCOMPARE(q.value(0).toInt(), SchemaVersion);
     QVERIFY(q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = 'runs_by_test_file'")));
     QVERIFY(q.next());
+    // The answers from before are in the compact reading, and so is one
+    // that comes after.
+    Answer later = fixtures::answer(3);
+    QVERIFY(db.writeAnswer(fixtures::run(1, QStringLiteral("/t.txt")), later));
+    StoreReader reader(store);
+    const QString why = compactReadDiffers(reader, QStringLiteral("/t.txt"));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    TestResults compact;
+    QVERIFY(reader.testResults(QStringLiteral("/t.txt"), &compact));
+    QCOMPARE(compact.runs.size(), size_t(2));
+    QCOMPARE(compact.answers.size(), size_t(3));
+    QCOMPARE(compact.answers[0].position, 1);
+    QCOMPARE(compact.questions.at(size_t(compact.answers[0].question)).hash, QStringLiteral("a1"));
 }
 
 void tst_ResultsStore::newerSchemaGoesToTheOutbox()
@@ -271,6 +372,14 @@ void tst_ResultsStore::deleting()
     QSqlQuery q(db.database());
     QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM run_ends")) && q.next());
     QCOMPARE(q.value(0).toInt(), runsLeft);
+    // What the compact reading keeps goes with them.
+    QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM run_scores")) && q.next());
+    QCOMPARE(q.value(0).toInt(), runsLeft + 1);
+    QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM test_questions")) && q.next());
+    QCOMPARE(q.value(0).toInt(), wholeTest ? 1 : 2);
+    TestResults compact;
+    QVERIFY(reader.testResults(fixtures::run(1).testFile, &compact));
+    QCOMPARE(int(compact.runs.size()), runsLeft);
 }
 
 QTEST_GUILESS_MAIN(tst_ResultsStore)
