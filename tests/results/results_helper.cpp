@@ -96,6 +96,8 @@ int diskFull(const QString &folder)
     recorder->recordEnd(fixtures::run(1), RunEnd::EndReached, fixtures::run(1).started.addSecs(600));
     const bool delivered = Courier::instance()->waitUntilDelivered(30000);
     std::printf("delivered: %s\n", delivered ? "yes" : "no");
+    if (!delivered)
+        std::fprintf(stderr, "not delivered: %s\n", qPrintable(Courier::instance()->lastError()));
     StoreReader reader(location(store));
     std::vector<AnswerRow> rows;
     if (!reader.answers(fixtures::run(1).testFile, &rows)) {

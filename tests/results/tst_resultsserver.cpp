@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <map>
 #include <set>
@@ -34,6 +35,7 @@ private slots:
     void setUpAgainAndRefusals();
     void studentAddsButCannot_data();
     void studentAddsButCannot();
+    void triggerTrustsNoStandInTable();
     void teacherReadsEverythingThroughTheProgram();
     void teacherDeletes();
     void serverStoppedInTheMiddleOfARun();
@@ -87,6 +89,18 @@ private:
                 ofRun.push_back(row);
         }
         return ofRun;
+    }
+
+    // Where the teacher's compact reading of a test differs from the
+    // answers' own; empty when they agree.
+    QString teacherCompactDiffers(const QString &testFile)
+    {
+        StoreReader reader(location(QStringLiteral("brinta_teacher")));
+        std::vector<AnswerRow> rows;
+        TestResults compact;
+        if (!reader.answers(testFile, &rows) || !reader.testResults(testFile, &compact))
+            return reader.errorString();
+        return fixtures::difference(compact, compactResults(rows));
     }
 
     QTemporaryDir m_home;
@@ -182,7 +196,7 @@ void tst_ResultsServer::setUpAgainAndRefusals()
 void tst_ResultsServer::studentAddsButCannot_data()
 {
     QTest::addColumn<QString>("statement");
-    for (const char *table : { "runs", "run_ends", "answers", "schema_version" }) {
+    for (const char *table : { "runs", "run_ends", "answers", "schema_version", "run_scores", "test_questions" }) {
         QTest::addRow("read %s", table) << QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table));
         QTest::addRow("delete %s", table) << QStringLiteral("DELETE FROM %1").arg(QLatin1String(table));
         QTest::addRow("truncate %s", table) << QStringLiteral("TRUNCATE %1").arg(QLatin1String(table));
@@ -190,6 +204,9 @@ void tst_ResultsServer::studentAddsButCannot_data()
     QTest::addRow("change a run") << QStringLiteral("UPDATE runs SET student = 'someone else'");
     QTest::addRow("change an answer") << QStringLiteral("UPDATE answers SET chosen = right_response");
     QTest::addRow("change an end") << QStringLiteral("UPDATE run_ends SET ended_by = 'end'");
+    QTest::addRow("change a run's answers")
+            << QStringLiteral("INSERT INTO run_scores VALUES ('00000000000000000000000000000001', '1 1 1 1;')");
+    QTest::addRow("call the answers' trigger") << QStringLiteral("SELECT brinta_score_answer()");
     QTest::addRow("drop a table") << QStringLiteral("DROP TABLE answers");
     QTest::addRow("alter a table") << QStringLiteral("ALTER TABLE answers ADD COLUMN note TEXT");
     QTest::addRow("a table of its own") << QStringLiteral("CREATE TABLE notes (note TEXT)");
@@ -221,6 +238,57 @@ void tst_ResultsServer::studentAddsButCannot()
     QCOMPARE(rows.size(), size_t(1));
     QVERIFY(fixtures::isWhole(rows[0].answer));
     QCOMPARE(rows[0].endedBy, std::optional<RunEnd>(RunEnd::EndReached));
+}
+
+// The trigger that keeps the compact reading runs with its owner's rights.
+// A student's session that makes a temporary table named like one of ours
+// must not steer it.
+void tst_ResultsServer::triggerTrustsNoStandInTable()
+{
+    const Run run = fixtures::run(30);
+    const Answer answer = fixtures::answer(1);
+    {
+        ResultsDatabase student(location(QStringLiteral("brinta_student")));
+        QVERIFY2(student.open(ResultsDatabase::Purpose::Record), qPrintable(student.errorString()));
+        QSqlQuery q(student.database());
+        QVERIFY2(q.exec(QStringLiteral("CREATE TEMPORARY TABLE runs (run_id TEXT, test_file TEXT)")),
+                 qPrintable(q.lastError().text()));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO pg_temp.runs VALUES ('%1', '/forged.txt')").arg(run.runId)));
+        QVERIFY(q.prepare(QStringLiteral("INSERT INTO public.runs (run_id, test_file, student, account, computer,"
+                                         " started) VALUES (?, ?, ?, ?, ?, ?)")));
+        for (const QString &value : { run.runId, run.testFile, run.student, run.account, run.computer,
+                                      isoTime(run.started) })
+            q.addBindValue(value);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        QVERIFY(q.prepare(QStringLiteral("INSERT INTO public.answers (run_id, position, question_hash, question,"
+                                         " response1, response2, response3, response4, right_response, chosen,"
+                                         " correct, seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")));
+        q.addBindValue(run.runId);
+        q.addBindValue(answer.position);
+        q.addBindValue(questionHash(answer.question, answer.responses, answer.right));
+        q.addBindValue(answer.question);
+        for (const QString &response : answer.responses)
+            q.addBindValue(response);
+        q.addBindValue(answer.right);
+        q.addBindValue(answer.chosen);
+        q.addBindValue(answer.correct ? 1 : 0);
+        q.addBindValue(answer.seconds);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    }
+    StoreReader teacher(location(QStringLiteral("brinta_teacher")));
+    std::vector<RecordedTest> tests;
+    QVERIFY2(teacher.tests(&tests), qPrintable(teacher.errorString()));
+    TestResults forged;
+    QVERIFY(teacher.testResults(QStringLiteral("/forged.txt"), &forged));
+    QVERIFY(forged.questions.empty());
+    QVERIFY(forged.answers.empty());
+    TestResults real;
+    QVERIFY2(teacher.testResults(run.testFile, &real), qPrintable(teacher.errorString()));
+    const auto found = std::find_if(real.runs.begin(), real.runs.end(),
+                                    [&](const RecordedRun &r) { return r.run.runId == run.runId; });
+    QVERIFY(found != real.runs.end());
+    const QString why = teacherCompactDiffers(run.testFile);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 void tst_ResultsServer::teacherReadsEverythingThroughTheProgram()
@@ -306,6 +374,8 @@ void tst_ResultsServer::serverStoppedInTheMiddleOfARun()
         QVERIFY(fixtures::isWhole(rows[i].answer));
         QCOMPARE(rows[i].endedBy, std::optional<RunEnd>(RunEnd::EndReached));
     }
+    const QString why = teacherCompactDiffers(fixtures::run(5).testFile);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 void tst_ResultsServer::killedWhileRecording_data()
@@ -351,12 +421,19 @@ void tst_ResultsServer::killedWhileRecording()
     if (postgres) {
         QCOMPARE(run(helper, { QStringLiteral("deliver"), store }), 0);
         rows = teacherReads(runNumber);
+        // The compact reading has every delivered answer once, too.
+        const QString why = teacherCompactDiffers(fixtures::run(runNumber).testFile);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
     } else {
         StoreLocation location;
         QString error;
         QVERIFY(parseStoreLocation(store, &location, &error));
         StoreReader reader(location);
         QVERIFY(reader.answers(fixtures::run(runNumber).testFile, &rows));
+        TestResults compact;
+        QVERIFY(reader.testResults(fixtures::run(runNumber).testFile, &compact));
+        const QString why = fixtures::difference(compact, compactResults(rows));
+        QVERIFY2(why.isEmpty(), qPrintable(why));
     }
     std::map<int, int> seen;
     for (const AnswerRow &row : rows) {
@@ -382,7 +459,9 @@ void tst_ResultsServer::diskFullUnderTheSQLiteStore()
         QSKIP("unshare -Urm is refused here: no private mount for a small file system");
     const QString mountPoint = m_home.filePath(QStringLiteral("small"));
     QVERIFY(QDir().mkpath(mountPoint));
-    const QString script = QStringLiteral("mount -t tmpfs -o size=256k brinta-full \"$1\" || exit 77\n"
+    // Small enough to fill at once, big enough that the store and its
+    // write-ahead log (a few pages per answer) fit once the filler goes.
+    const QString script = QStringLiteral("mount -t tmpfs -o size=1m brinta-full \"$1\" || exit 77\n"
                                           "exec \"$2\" diskfull \"$1\"\n");
     QByteArray out, err;
     const int status = run(QStringLiteral("unshare"),
