@@ -29,13 +29,14 @@ run: build
 test: build
 	ctest --preset default -j $(JOBS)
 
+# Every script runs, each printing its date-stamped table; the target fails
+# at the end when one of them found a limit passed.
+BENCHES = testfile hostile import startup results resultswindow
 bench: deps
-	scripts/bench-testfile.sh
-	scripts/bench-hostile.sh
-	scripts/bench-import.sh
-	scripts/bench-startup.sh
-	scripts/bench-results.sh
-	scripts/bench-resultswindow.sh
+	@date -u '+make bench, %Y-%m-%d %H:%M UTC, nproc '"$$(nproc)"
+	@status=0; for b in $(BENCHES); do \
+		echo; echo "scripts/bench-$$b.sh"; scripts/bench-$$b.sh || status=1; \
+	done; exit $$status
 
 FUZZ_SECONDS ?= 60
 fuzz: deps
