@@ -10,7 +10,7 @@
 // Answers and run ends on their way to a store that did not take them (a
 // PostgreSQL server always goes through here; an SQLite store only when it
 // refuses). An SQLite file in the user's data location, WAL and
-// synchronous=FULL like the default store, keyed like the stores (store,
+// synchronous=FULL, keyed like the stores (store,
 // run id, position), so an item put twice waits once.
 namespace recording {
 

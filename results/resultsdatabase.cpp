@@ -160,10 +160,12 @@ const std::vector<MigrationStep> MigrationSteps = {
                     " GROUP BY a.run_id",
                     // The student's role may insert answers and nothing else:
                     // the trigger keeps the summaries with its owner's rights,
-                    // and looks only at the schema's tables, never at a
-                    // temporary table a session made to stand in for them.
+                    // and looks only at the schema the tables are in, never
+                    // at a temporary table a session made to stand in for
+                    // them (pg_temp last, for this transaction only).
+                    "SELECT set_config('search_path', quote_ident(current_schema()) || ', pg_temp', true)",
                     "CREATE FUNCTION brinta_score_answer() RETURNS trigger LANGUAGE plpgsql"
-                    " SECURITY DEFINER SET search_path = public, pg_temp AS $$ BEGIN"
+                    " SECURITY DEFINER SET search_path FROM CURRENT AS $$ BEGIN"
                     " INSERT INTO test_questions (test_file, question_hash, question, response1, response2,"
                     " response3, response4, right_response)"
                     " SELECT r.test_file, NEW.question_hash, NEW.question, NEW.response1, NEW.response2,"
@@ -296,6 +298,11 @@ ResultsDatabase::ResultsDatabase(const StoreLocation &location)
 {
 }
 
+QString ResultsDatabase::logPath() const
+{
+    return m_postgres ? QString() : m_location.path + QLatin1String("-wal");
+}
+
 ResultsDatabase::~ResultsDatabase()
 {
     close();
@@ -408,14 +415,18 @@ bool ResultsDatabase::connect(Purpose purpose)
     m_open = true;
     if (!m_postgres) {
         // WAL: a reader never waits for the recorder. synchronous=FULL: each
-        // commit reaches the disk before it returns, so an answer is
-        // durable, power cut included, before the next question shows.
+        // commit reaches the disk before it returns, power cut included.
+        // The test window's own connection commits with NORMAL instead (safe
+        // from the program's crash at once) and has the log synced on
+        // another thread right after: a disk's flush can take more than a
+        // millisecond, which the student would wait for at every answer.
         QSqlQuery pragma(db);
         if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !pragma.next()
             || pragma.value(0).toString() != QLatin1String("wal"))
             return fail(ResultsStore::tr("%1: cannot use a write-ahead log").arg(m_location.path),
                         pragma.lastError());
-        if (!exec(QStringLiteral("PRAGMA synchronous=FULL")))
+        if (!exec(m_syncEachCommit ? QStringLiteral("PRAGMA synchronous=FULL")
+                                   : QStringLiteral("PRAGMA synchronous=NORMAL")))
             return false;
     }
     // A student's role may not read even the schema's version: recording

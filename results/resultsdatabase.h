@@ -47,6 +47,12 @@ public:
 
     // How long a locked SQLite store is waited for before giving up.
     void setBusyTimeout(int milliseconds) { m_busyTimeout = milliseconds; }
+    // SQLite: whether each commit waits for the disk (the default). Without,
+    // a commit survives the program's crash at once and a power cut only
+    // once the write-ahead log is synced (syncLog()).
+    void setSyncEachCommit(bool sync) { m_syncEachCommit = sync; }
+    // The SQLite store's write-ahead log, for syncing it from elsewhere.
+    QString logPath() const;
 
     bool writeAnswer(const Run &run, const Answer &answer);
     bool writeEnd(const Run &run, RunEnd how, const QDateTime &ended);
@@ -86,6 +92,7 @@ private:
     bool m_open = false;
     bool m_postgres = false;
     int m_busyTimeout = 5000;
+    bool m_syncEachCommit = true;
     QString m_error;
     std::unique_ptr<QSqlQuery> m_insertRun, m_insertAnswer, m_insertEnd;
 };

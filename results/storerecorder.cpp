@@ -3,8 +3,14 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMutexLocker>
 #include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace recording {
 
@@ -61,6 +67,34 @@ void Courier::kick()
         m_empty = false;
     }
     QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
+}
+
+void Courier::syncSoon(const QString &logPath)
+{
+    QMetaObject::invokeMethod(this, [this, logPath] { sync(logPath); }, Qt::QueuedConnection);
+}
+
+void Courier::sync(const QString &logPath)
+{
+    // A log that is gone was checkpointed into the store and synced by
+    // SQLite as its last connection closed.
+    const int fd = ::open(QFile::encodeName(logPath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    const bool synced = ::fdatasync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    QMutexLocker lock(&m_mutex);
+    if (synced)
+        ++m_syncsDone;
+    else
+        m_lastError = QStringLiteral("%1: %2").arg(logPath, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+int Courier::syncsDone() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_syncsDone;
 }
 
 QString Courier::lastError() const
@@ -232,11 +266,13 @@ void StoreRecorder::deliverHeld()
             if (!m_store) {
                 m_store = std::make_unique<ResultsDatabase>(m_location);
                 m_store->setBusyTimeout(WindowBusyTimeout);
+                m_store->setSyncEachCommit(false);
             }
             const bool written = item.isEnd
                     ? m_store->writeEnd(item.row.run, *item.row.endedBy, item.row.ended)
                     : m_store->writeAnswer(item.row.run, item.row.answer);
             if (written) {
+                Courier::instance()->syncSoon(m_store->logPath());
                 // The store takes answers again: what waits goes too.
                 toCourier = toCourier || m_diverted;
                 m_diverted = false;

@@ -29,6 +29,11 @@ public:
     // Waits (for tests and the command line) until the outbox is empty or
     // `milliseconds` have passed; true when it is empty.
     bool waitUntilDelivered(int milliseconds);
+    // Syncs an SQLite store's write-ahead log to the disk soon, on the
+    // courier's thread; returns at once.
+    void syncSoon(const QString &logPath);
+    // How many such syncs of a log have succeeded (for tests).
+    int syncsDone() const;
     // The stores' last refusal, for whoever asks.
     QString lastError() const;
     // The longest a batch took to commit at a store, in milliseconds (for
@@ -38,6 +43,7 @@ public:
 private:
     Courier();
     Q_INVOKABLE void deliver();
+    void sync(const QString &logPath);
     bool deliverTo(const QString &store, Outbox &outbox);
 
     QTimer *m_retry = nullptr;
@@ -49,6 +55,7 @@ private:
     int m_pending = 0; // deliveries asked for and not finished
     double m_slowestCommit = 0;
     bool m_empty = false;
+    int m_syncsDone = 0;
 };
 
 // Records into the store the location names. SQLite is written directly

@@ -23,11 +23,14 @@ cleanup() {
 trap cleanup EXIT
 export QT_QPA_PLATFORM=offscreen
 # A home of its own: the built-in authoring password, and the store set here.
-export HOME="$work/home" XDG_CONFIG_DIRS="$work/xdg"
+export HOME="$work/home" XDG_CONFIG_DIRS="$work/xdg" XDG_RUNTIME_DIR="$work/runtime"
 unset XDG_CONFIG_HOME XDG_DATA_HOME
 mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The offscreen platform's one remark about every window, not a finding.
+quiet() { "$@" 2> >(grep -v 'propagateSizeHints' >&2); }
 status=0
-"$build/bench/bench_resultswindow" "$rounds" || status=1
+quiet "$build/bench/bench_resultswindow" "$rounds" || status=1
 
 if ! (cd "$root" && cmake --build --preset bench --target bench_resultsstore brinta brinta-results >/dev/null 2>&1); then
     echo "No results store in this build: the window over SQLite and PostgreSQL is not measured." >&2
@@ -36,7 +39,7 @@ fi
 tool="$build/bench_resultsstore"
 show() {
     local ms
-    if ms=$("$tool" show "$rounds"); then :; else status=1; fi
+    if ms=$(quiet "$tool" show "$rounds"); then :; else status=1; fi
     echo "| window over $1: choose the test to figures painted | ${ms:-failed} | $limit_ms |"
 }
 echo "| Step | Median (ms) | Limit (ms) |"

@@ -28,6 +28,7 @@ private slots:
     void init();
     void recordedRunReadsBack();
     void privateFileWithWriteAheadLog();
+    void answerReachesTheDiskRightAfter();
     void sameAnswerTwiceCountsOnce();
     void linkInPlaceOfTheStoreIsRefused();
     void compactReadAgreesWithTheAnswers();
@@ -124,6 +125,20 @@ void tst_ResultsStore::privateFileWithWriteAheadLog()
         QCOMPARE(q.value(0).toInt(), SchemaVersion);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("look"));
+}
+
+// The test window does not wait for the disk's flush: the courier's thread
+// syncs the log after each answer the window committed.
+void tst_ResultsStore::answerReachesTheDiskRightAfter()
+{
+    // Whatever earlier tests asked of the courier is done first.
+    QVERIFY(Courier::instance()->waitUntilDelivered(20000));
+    const int before = Courier::instance()->syncsDone();
+    const StoreLocation store = at(QStringLiteral("results.sqlite"));
+    auto recorder = makeRunRecorder(store);
+    recorder->recordAnswer(fixtures::run(1), fixtures::answer(1));
+    recorder->recordEnd(fixtures::run(1), RunEnd::Quit, fixtures::run(1).started.addSecs(5));
+    QTRY_COMPARE_WITH_TIMEOUT(Courier::instance()->syncsDone(), before + 2, 10000);
 }
 
 void tst_ResultsStore::sameAnswerTwiceCountsOnce()
