@@ -216,46 +216,6 @@ const char *const TestQuestionsQuery =
         "SELECT id, question_hash, question, response1, response2, response3, response4, right_response"
         " FROM test_questions WHERE test_file = ?";
 
-// One run's "position question chosen correct;" entries, appended to
-// `out` in order of position; false when the line is not such a list.
-bool readScoreLine(QStringView line, int run, const QHash<qint64, int> &questions,
-                   std::vector<ScoredAnswer> *out)
-{
-    const std::size_t first = out->size();
-    qint64 numbers[4] = {};
-    int field = 0;
-    bool digits = false;
-    for (const QChar c : line) {
-        const char16_t u = c.unicode();
-        if (u >= u'0' && u <= u'9') {
-            if (numbers[field] > (std::numeric_limits<qint64>::max() - 9) / 10)
-                return false;
-            numbers[field] = numbers[field] * 10 + (u - u'0');
-            digits = true;
-        } else if (u == u' ' && digits && field < 3) {
-            ++field;
-            digits = false;
-        } else if (u == u';' && digits && field == 3) {
-            const auto question = questions.constFind(numbers[1]);
-            if (question == questions.constEnd() || numbers[0] < 1 || numbers[0] > INT_MAX
-                || numbers[2] < 1 || numbers[2] > 4 || numbers[3] > 1)
-                return false;
-            out->push_back({ run, *question, int(numbers[0]), int(numbers[2]), numbers[3] == 1 });
-            std::fill(std::begin(numbers), std::end(numbers), 0);
-            field = 0;
-            digits = false;
-        } else {
-            return false;
-        }
-    }
-    if (field != 0 || digits)
-        return false;
-    // Appended as they arrived, which is nearly always in order.
-    std::stable_sort(out->begin() + std::ptrdiff_t(first), out->end(),
-                     [](const ScoredAnswer &a, const ScoredAnswer &b) { return a.position < b.position; });
-    return true;
-}
-
 QString storedTime(const QDateTime &time)
 {
     return isoTime(time);
@@ -659,15 +619,24 @@ bool ResultsDatabase::testResults(const QString &testFile, TestResults *out)
     if (!exec(m_postgres ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
                          : QStringLiteral("BEGIN")))
         return false;
-    const bool read = readTestResults(testFile, out);
+    bool unreadable = false;
+    const bool read = readTestResults(testFile, out, &unreadable);
     if (read)
         commit();
     else
         rollback();
-    return read;
+    if (read || !unreadable)
+        return read;
+    // Whoever may write a shared SQLite file may write nonsense into a
+    // run's line; the answers themselves still tell the whole story.
+    std::vector<AnswerRow> rows;
+    if (!answers(testFile, &rows))
+        return false;
+    *out = compactResults(rows);
+    return true;
 }
 
-bool ResultsDatabase::readTestResults(const QString &testFile, TestResults *out)
+bool ResultsDatabase::readTestResults(const QString &testFile, TestResults *out, bool *unreadable)
 {
     *out = TestResults();
     QHash<qint64, int> questionByNumber;
@@ -712,10 +681,12 @@ bool ResultsDatabase::readTestResults(const QString &testFile, TestResults *out)
             run.endedBy = how;
             run.ended = timeFromIso(q.value(6).toString());
         }
-        if (!readScoreLine(q.value(8).toString(), int(out->runs.size()), questionByNumber, &out->answers))
+        if (!readScoreLine(q.value(8).toString(), int(out->runs.size()), questionByNumber, &out->answers)) {
+            *unreadable = true;
             return fail(ResultsStore::tr("%1: the answers of run %2 cannot be read")
                                 .arg(m_location.setting(), run.run.runId),
                         QSqlError());
+        }
         out->runs.push_back(std::move(run));
     }
     return q.lastError().isValid() ? fail(q) : true;

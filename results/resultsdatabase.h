@@ -80,7 +80,7 @@ private:
     bool commit();
     void rollback();
     bool readAnswers(const QString &testFile, std::vector<AnswerRow> *out);
-    bool readTestResults(const QString &testFile, TestResults *out);
+    bool readTestResults(const QString &testFile, TestResults *out, bool *unreadable);
     bool migrate(bool mayCreate);
     bool prepareWrites();
     bool insertRun(const Run &run);

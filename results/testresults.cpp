@@ -4,6 +4,11 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <climits>
+#include <iterator>
+#include <limits>
+
 namespace recording {
 
 TestResults compactResults(const std::vector<AnswerRow> &rows)
@@ -35,6 +40,48 @@ TestResults compactResults(const std::vector<AnswerRow> &rows)
                 { current, *question, row.answer.position, row.answer.chosen, row.answer.correct });
     }
     return results;
+}
+
+bool readScoreLine(QStringView line, int run, const QHash<qint64, int> &questions,
+                   std::vector<ScoredAnswer> *out)
+{
+    const std::size_t first = out->size();
+    auto reject = [&] {
+        out->resize(first);
+        return false;
+    };
+    qint64 numbers[4] = {};
+    int field = 0;
+    bool digits = false;
+    for (const QChar c : line) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9') {
+            if (numbers[field] > (std::numeric_limits<qint64>::max() - 9) / 10)
+                return reject();
+            numbers[field] = numbers[field] * 10 + (u - u'0');
+            digits = true;
+        } else if (u == u' ' && digits && field < 3) {
+            ++field;
+            digits = false;
+        } else if (u == u';' && digits && field == 3) {
+            const auto question = questions.constFind(numbers[1]);
+            if (question == questions.constEnd() || numbers[0] < 1 || numbers[0] > INT_MAX
+                || numbers[2] < 1 || numbers[2] > 4 || numbers[3] > 1)
+                return reject();
+            out->push_back({ run, *question, int(numbers[0]), int(numbers[2]), numbers[3] == 1 });
+            std::fill(std::begin(numbers), std::end(numbers), 0);
+            field = 0;
+            digits = false;
+        } else {
+            return reject();
+        }
+    }
+    if (field != 0 || digits)
+        return reject();
+    // Appended as they arrived, which is nearly always in order.
+    std::stable_sort(out->begin() + std::ptrdiff_t(first), out->end(),
+                     [](const ScoredAnswer &a, const ScoredAnswer &b) { return a.position < b.position; });
+    return true;
 }
 
 bool ResultsReader::testResults(const QString &testFile, TestResults *out)

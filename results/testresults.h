@@ -3,7 +3,9 @@
 #include "runrecording.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <optional>
@@ -51,5 +53,13 @@ struct TestResults
 // orders them); a run's rows keep their order, and each run and each
 // question hash appears once.
 TestResults compactResults(const std::vector<AnswerRow> &rows);
+
+// A run's answers as a store keeps them in one line of
+// "position question chosen correct;" entries, `question` being the store's
+// number for it (`questions` maps those to indices). Appends them to `out`
+// for run index `run`, in order of position; false, with nothing appended,
+// when the line is not such a list or names a question not in `questions`.
+bool readScoreLine(QStringView line, int run, const QHash<qint64, int> &questions,
+                   std::vector<ScoredAnswer> *out);
 
 } // namespace recording

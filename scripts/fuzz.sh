@@ -2,7 +2,8 @@
 # Fuzzes everything that reads outside input: builds the libFuzzer targets
 # with clang (the `fuzz` preset) and runs the reader's (fuzz_testfile), the
 # writer's (fuzz_writer), the three importers' (fuzz_gift, fuzz_aiken,
-# fuzz_kvtml) and the results CSV reader's (fuzz_resultscsv) in turn,
+# fuzz_kvtml), the results CSV reader's (fuzz_resultscsv) and the results
+# store's line of a run's answers (fuzz_scoreline) in turn,
 # splitting the given number of seconds (60 by default) between them, each
 # starting from its seed files: fuzz/corpus for the test file,
 # fuzz/corpus-<format> for an importer or the CSV reader. Exits non-zero on
@@ -13,7 +14,7 @@ seconds="${1:-60}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz" # the fuzz preset's folder
 
-targets=(fuzz_testfile fuzz_writer fuzz_gift fuzz_aiken fuzz_kvtml fuzz_resultscsv)
+targets=(fuzz_testfile fuzz_writer fuzz_gift fuzz_aiken fuzz_kvtml fuzz_resultscsv fuzz_scoreline)
 
 cd "$root"
 cmake --preset fuzz >/dev/null
@@ -39,6 +40,7 @@ for i in "${!targets[@]}"; do
         fuzz_aiken) seeds=corpus-aiken ;;
         fuzz_kvtml) seeds=corpus-kvtml ;;
         fuzz_resultscsv) seeds=corpus-csv ;;
+        fuzz_scoreline) seeds=corpus-scoreline ;;
         *) seeds=corpus ;;
     esac
     extra=()

@@ -81,6 +81,8 @@ private slots:
     void countsEveryEndedRun();
     void questionsByContent();
     void anyHashTextIsAQuestion();
+    void scoreLine_data();
+    void scoreLine();
 };
 
 void tst_Statistics::itemFigures_data()
@@ -303,4 +305,55 @@ void tst_Statistics::anyHashTextIsAQuestion()
 }
 
 QTEST_APPLESS_MAIN(tst_Statistics)
+// A run's line of answers as the store keeps it: read in order of position,
+// or refused whole.
+void tst_Statistics::scoreLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("read"); // position:question index:chosen:correct, or "refused"
+
+    QTest::addRow("empty") << QString() << QString();
+    QTest::addRow("two") << QStringLiteral("1 10 2 0;2 20 4 1;") << QStringLiteral("1:0:2:0 2:1:4:1");
+    QTest::addRow("arrived out of order") << QStringLiteral("3 20 1 1;1 10 2 0;2 10 3 0;")
+                                          << QStringLiteral("1:0:2:0 2:0:3:0 3:1:1:1");
+    QTest::addRow("a question not in the test") << QStringLiteral("1 10 2 0;2 30 1 1;") << QStringLiteral("refused");
+    QTest::addRow("no last separator") << QStringLiteral("1 10 2 0") << QStringLiteral("refused");
+    QTest::addRow("a field missing") << QStringLiteral("1 10 2;") << QStringLiteral("refused");
+    QTest::addRow("a field too many") << QStringLiteral("1 10 2 0 1;") << QStringLiteral("refused");
+    QTest::addRow("response 5") << QStringLiteral("1 10 5 0;") << QStringLiteral("refused");
+    QTest::addRow("correct 2") << QStringLiteral("1 10 2 2;") << QStringLiteral("refused");
+    QTest::addRow("position 0") << QStringLiteral("0 10 2 0;") << QStringLiteral("refused");
+    QTest::addRow("position past int") << QStringLiteral("2147483648 10 2 0;") << QStringLiteral("refused");
+    QTest::addRow("a number past 64 bits") << QStringLiteral("1 99999999999999999999 2 0;")
+                                           << QStringLiteral("refused");
+    QTest::addRow("a sign") << QStringLiteral("-1 10 2 0;") << QStringLiteral("refused");
+    QTest::addRow("two spaces") << QStringLiteral("1  10 2 0;") << QStringLiteral("refused");
+    QTest::addRow("other digits") << QStringLiteral("1 1\u0660 2 0;") << QStringLiteral("refused");
+}
+
+void tst_Statistics::scoreLine()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, read);
+    const QHash<qint64, int> questions = { { 10, 0 }, { 20, 1 } };
+    // Another run's answer before, which a refusal must leave alone.
+    std::vector<recording::ScoredAnswer> out = { { 0, 1, 4, 3, true } };
+    const bool accepted = recording::readScoreLine(line, 5, questions, &out);
+    QCOMPARE(out.front().run, 0);
+    QCOMPARE(out.front().position, 4);
+    if (read == QLatin1String("refused")) {
+        QVERIFY(!accepted);
+        QCOMPARE(out.size(), std::size_t(1));
+        return;
+    }
+    QVERIFY(accepted);
+    QStringList got;
+    for (std::size_t k = 1; k < out.size(); ++k) {
+        QCOMPARE(out[k].run, 5);
+        got << QStringLiteral("%1:%2:%3:%4").arg(out[k].position).arg(out[k].question).arg(out[k].chosen).arg(
+                out[k].correct ? 1 : 0);
+    }
+    QCOMPARE(got.join(QLatin1Char(' ')), read);
+}
+
 #include "tst_statistics.moc"

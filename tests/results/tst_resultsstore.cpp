@@ -249,6 +249,16 @@ void tst_ResultsStore::compactReadAgreesWithTheAnswers()
     QCOMPARE(compact.answers.size(), size_t(4 + 4 + 1 + 4));
     QCOMPARE(compact.questions.size(), size_t(4));
     QCOMPARE(compact.answers.back().position, 5);
+
+    // Whoever can write a shared store can write nonsense into a run's
+    // line: the reading falls back to the answers themselves.
+    QSqlQuery q(db.database());
+    QVERIFY(q.exec(QStringLiteral("UPDATE run_scores SET answers = 'nonsense' WHERE run_id = '%1'")
+                           .arg(fixtures::run(3).runId)));
+    why = compactReadDiffers(reader, fixtures::run(1).testFile);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY(reader.testResults(fixtures::run(1).testFile, &compact));
+    QCOMPARE(compact.answers.size(), size_t(4 + 4 + 1 + 4));
 }
 
 // A store as the first version of the schema left it.
