@@ -799,20 +799,20 @@ bool ResultsDatabase::readAnswers(const QString &testFile, std::vector<AnswerRow
     return true;
 }
 
-bool ResultsDatabase::deleteRun(const QString &runId)
+bool ResultsDatabase::deleteAll(const QStringList &statements, const QString &key)
 {
     if (!m_open && !open(Purpose::Read))
         return false;
     if (!begin())
         return false;
-    for (const char *table : { "answers", "run_scores", "run_ends", "runs" }) {
+    for (const QString &statement : statements) {
         QSqlQuery q(database());
-        if (!q.prepare(QStringLiteral("DELETE FROM %1 WHERE run_id = ?").arg(QLatin1String(table)))) {
+        if (!q.prepare(statement)) {
             fail(q);
             rollback();
             return false;
         }
-        q.bindValue(0, runId);
+        q.bindValue(0, key);
         if (!q.exec()) {
             fail(q);
             rollback();
@@ -826,46 +826,23 @@ bool ResultsDatabase::deleteRun(const QString &runId)
     return true;
 }
 
+bool ResultsDatabase::deleteRun(const QString &runId)
+{
+    QStringList statements;
+    for (const char *table : { "answers", "run_scores", "run_ends", "runs" })
+        statements << QStringLiteral("DELETE FROM %1 WHERE run_id = ?").arg(QLatin1String(table));
+    return deleteAll(statements, runId);
+}
+
 bool ResultsDatabase::deleteTest(const QString &testFile)
 {
-    if (!m_open && !open(Purpose::Read))
-        return false;
-    if (!begin())
-        return false;
-    for (const char *table : { "answers", "run_scores", "run_ends" }) {
-        QSqlQuery q(database());
-        if (!q.prepare(QStringLiteral("DELETE FROM %1 WHERE run_id IN (SELECT run_id FROM runs WHERE test_file = ?)")
-                               .arg(QLatin1String(table)))) {
-            fail(q);
-            rollback();
-            return false;
-        }
-        q.bindValue(0, testFile);
-        if (!q.exec()) {
-            fail(q);
-            rollback();
-            return false;
-        }
-    }
-    for (const char *table : { "test_questions", "runs" }) {
-        QSqlQuery q(database());
-        if (!q.prepare(QStringLiteral("DELETE FROM %1 WHERE test_file = ?").arg(QLatin1String(table)))) {
-            fail(q);
-            rollback();
-            return false;
-        }
-        q.bindValue(0, testFile);
-        if (!q.exec()) {
-            fail(q);
-            rollback();
-            return false;
-        }
-    }
-    if (!commit()) {
-        rollback();
-        return false;
-    }
-    return true;
+    QStringList statements;
+    for (const char *table : { "answers", "run_scores", "run_ends" })
+        statements << QStringLiteral("DELETE FROM %1 WHERE run_id IN (SELECT run_id FROM runs WHERE test_file = ?)")
+                              .arg(QLatin1String(table));
+    for (const char *table : { "test_questions", "runs" })
+        statements << QStringLiteral("DELETE FROM %1 WHERE test_file = ?").arg(QLatin1String(table));
+    return deleteAll(statements, testFile);
 }
 
 bool ResultsDatabase::setUpServer()

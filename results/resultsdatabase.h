@@ -5,6 +5,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -81,6 +82,8 @@ private:
     void rollback();
     bool readAnswers(const QString &testFile, std::vector<AnswerRow> *out);
     bool readTestResults(const QString &testFile, TestResults *out, bool *unreadable);
+    // Runs the statements, each with `key` bound, in one transaction.
+    bool deleteAll(const QStringList &statements, const QString &key);
     bool migrate(bool mayCreate);
     bool prepareWrites();
     bool insertRun(const Run &run);
