@@ -83,15 +83,20 @@ const std::vector<MigrationStep> MigrationSteps = {
     // 3: the results window reads a test's answers compact. Every answer
     // stores its question's texts, and half a million of those rows take
     // seconds to read; so each test's distinct questions are kept once with
-    // a number, and each run's answers as one line of
-    // "position question chosen correct;" entries. A trigger keeps both as
-    // answers arrive, whoever inserts them (recording, the outbox, an
-    // import); the stores made before are filled in here.
+    // a number, and each run's answers as lines of
+    // "position question chosen correct;" entries, one line for each 64
+    // positions (a line is rewritten as it grows: kept short, a run of
+    // thousands of answers costs no more per answer than one of ten). A
+    // trigger keeps both as answers arrive, whoever inserts them
+    // (recording, the outbox, an import); the stores made before are
+    // filled in here.
     {
             {
                     "CREATE TABLE run_scores ("
-                    " run_id TEXT PRIMARY KEY,"
-                    " answers TEXT NOT NULL)",
+                    " run_id TEXT NOT NULL,"
+                    " chunk INTEGER NOT NULL,"
+                    " answers TEXT NOT NULL,"
+                    " PRIMARY KEY (run_id, chunk))",
             },
             {
                     "CREATE TABLE test_questions ("
@@ -112,25 +117,25 @@ const std::vector<MigrationStep> MigrationSteps = {
                     " FROM answers a JOIN runs r ON r.run_id = a.run_id WHERE true"
                     " ORDER BY r.started, a.run_id, a.position"
                     " ON CONFLICT DO NOTHING",
-                    "INSERT INTO run_scores (run_id, answers)"
-                    " SELECT a.run_id, group_concat(a.position || ' ' || q.id || ' ' || a.chosen || ' '"
-                    " || a.correct || ';', '')"
+                    "INSERT INTO run_scores (run_id, chunk, answers)"
+                    " SELECT a.run_id, (a.position - 1) / 64,"
+                    " group_concat(a.position || ' ' || q.id || ' ' || a.chosen || ' ' || a.correct || ';', '')"
                     " FROM answers a JOIN runs r ON r.run_id = a.run_id"
                     " JOIN test_questions q ON q.test_file = r.test_file AND q.question_hash = a.question_hash"
-                    " GROUP BY a.run_id",
+                    " GROUP BY a.run_id, (a.position - 1) / 64",
                     "CREATE TRIGGER answers_scored AFTER INSERT ON answers BEGIN"
                     " INSERT INTO test_questions (test_file, question_hash, question, response1, response2,"
                     " response3, response4, right_response)"
                     " SELECT test_file, NEW.question_hash, NEW.question, NEW.response1, NEW.response2,"
                     " NEW.response3, NEW.response4, NEW.right_response FROM runs WHERE run_id = NEW.run_id"
                     " ON CONFLICT DO NOTHING;"
-                    " INSERT INTO run_scores (run_id, answers)"
-                    " SELECT NEW.run_id, NEW.position || ' ' || q.id || ' ' || NEW.chosen || ' ' || NEW.correct"
-                    " || ';'"
+                    " INSERT INTO run_scores (run_id, chunk, answers)"
+                    " SELECT NEW.run_id, (NEW.position - 1) / 64,"
+                    " NEW.position || ' ' || q.id || ' ' || NEW.chosen || ' ' || NEW.correct || ';'"
                     " FROM runs r JOIN test_questions q"
                     " ON q.test_file = r.test_file AND q.question_hash = NEW.question_hash"
                     " WHERE r.run_id = NEW.run_id"
-                    " ON CONFLICT (run_id) DO UPDATE SET answers = answers || excluded.answers;"
+                    " ON CONFLICT (run_id, chunk) DO UPDATE SET answers = answers || excluded.answers;"
                     " END",
             },
             {
@@ -152,12 +157,12 @@ const std::vector<MigrationStep> MigrationSteps = {
                     " FROM answers a JOIN runs r ON r.run_id = a.run_id"
                     " ORDER BY r.started, a.run_id, a.position"
                     " ON CONFLICT DO NOTHING",
-                    "INSERT INTO run_scores (run_id, answers)"
-                    " SELECT a.run_id, string_agg(concat(a.position, ' ', q.id, ' ', a.chosen, ' ', a.correct, ';'),"
-                    " '')"
+                    "INSERT INTO run_scores (run_id, chunk, answers)"
+                    " SELECT a.run_id, (a.position - 1) / 64,"
+                    " string_agg(concat(a.position, ' ', q.id, ' ', a.chosen, ' ', a.correct, ';'), '')"
                     " FROM answers a JOIN runs r ON r.run_id = a.run_id"
                     " JOIN test_questions q ON q.test_file = r.test_file AND q.question_hash = a.question_hash"
-                    " GROUP BY a.run_id",
+                    " GROUP BY a.run_id, (a.position - 1) / 64",
                     // The student's role may insert answers and nothing else:
                     // the trigger keeps the summaries with its owner's rights,
                     // and looks only at the schema the tables are in, never
@@ -171,12 +176,13 @@ const std::vector<MigrationStep> MigrationSteps = {
                     " SELECT r.test_file, NEW.question_hash, NEW.question, NEW.response1, NEW.response2,"
                     " NEW.response3, NEW.response4, NEW.right_response FROM runs r WHERE r.run_id = NEW.run_id"
                     " ON CONFLICT DO NOTHING;"
-                    " INSERT INTO run_scores (run_id, answers)"
-                    " SELECT NEW.run_id, concat(NEW.position, ' ', q.id, ' ', NEW.chosen, ' ', NEW.correct, ';')"
+                    " INSERT INTO run_scores (run_id, chunk, answers)"
+                    " SELECT NEW.run_id, (NEW.position - 1) / 64,"
+                    " concat(NEW.position, ' ', q.id, ' ', NEW.chosen, ' ', NEW.correct, ';')"
                     " FROM runs r JOIN test_questions q"
                     " ON q.test_file = r.test_file AND q.question_hash = NEW.question_hash"
                     " WHERE r.run_id = NEW.run_id"
-                    " ON CONFLICT (run_id) DO UPDATE SET answers = run_scores.answers || EXCLUDED.answers;"
+                    " ON CONFLICT (run_id, chunk) DO UPDATE SET answers = run_scores.answers || EXCLUDED.answers;"
                     " RETURN NULL; END $$",
                     "REVOKE ALL ON FUNCTION brinta_score_answer() FROM PUBLIC",
                     "CREATE TRIGGER answers_scored AFTER INSERT ON answers"
@@ -203,15 +209,15 @@ const char *const QuestionQuery =
         "SELECT question, response1, response2, response3, response4, right_response"
         " FROM answers WHERE run_id = ? AND position = ?";
 
-// The compact read: each run with its line of answers, and the test's
-// questions by number.
+// The compact read: each run with its lines of answers, in order, and the
+// test's questions by number.
 const char *const RunScoresQuery =
         "SELECT r.run_id, r.test_file, r.student, r.account, r.computer, r.started,"
         " e.ended, e.ended_by, s.answers"
         " FROM runs r JOIN run_scores s ON s.run_id = r.run_id"
         " LEFT JOIN run_ends e ON e.run_id = r.run_id"
         " WHERE r.test_file = ?"
-        " ORDER BY r.started, r.run_id";
+        " ORDER BY r.started, r.run_id, s.chunk";
 const char *const TestQuestionsQuery =
         "SELECT id, question_hash, question, response1, response2, response3, response4, right_response"
         " FROM test_questions WHERE test_file = ?";
@@ -549,7 +555,7 @@ bool ResultsDatabase::writeEnd(const Run &run, RunEnd how, const QDateTime &ende
     return true;
 }
 
-bool ResultsDatabase::writeRows(const std::vector<AnswerRow> &rows, int *added)
+bool ResultsDatabase::writeRows(const std::vector<AnswerRow> &rows, int *added, const std::atomic<bool> *stop)
 {
     if (!m_open && !open(Purpose::Record))
         return false;
@@ -557,6 +563,11 @@ bool ResultsDatabase::writeRows(const std::vector<AnswerRow> &rows, int *added)
         return false;
     int count = 0;
     for (const AnswerRow &row : rows) {
+        if (stop && stop->load()) {
+            m_error = ResultsStore::tr("%1: stopped as the program ends").arg(m_location.setting());
+            rollback();
+            return false;
+        }
         bool isNew = false;
         if (!insertRun(row.run) || !insertAnswer(row.run, row.answer, row.questionHash, &isNew)
             || (row.endedBy && !insertEnd(row.run, *row.endedBy, row.ended))) {
@@ -669,25 +680,29 @@ bool ResultsDatabase::readTestResults(const QString &testFile, TestResults *out,
     // A school's year: 10 000 runs of 50 answers.
     out->answers.reserve(std::size_t(q.size() > 0 ? q.size() : 0) * 50);
     while (q.next()) {
-        RecordedRun run;
-        run.run.runId = q.value(0).toString();
-        run.run.testFile = q.value(1).toString();
-        run.run.student = q.value(2).toString();
-        run.run.account = q.value(3).toString();
-        run.run.computer = q.value(4).toString();
-        run.run.started = timeFromIso(q.value(5).toString());
-        RunEnd how;
-        if (!q.value(7).isNull() && endFromName(q.value(7).toString(), &how)) {
-            run.endedBy = how;
-            run.ended = timeFromIso(q.value(6).toString());
+        // A run's lines come one after another, by position.
+        const QString runId = q.value(0).toString();
+        if (out->runs.empty() || out->runs.back().run.runId != runId) {
+            RecordedRun run;
+            run.run.runId = runId;
+            run.run.testFile = q.value(1).toString();
+            run.run.student = q.value(2).toString();
+            run.run.account = q.value(3).toString();
+            run.run.computer = q.value(4).toString();
+            run.run.started = timeFromIso(q.value(5).toString());
+            RunEnd how;
+            if (!q.value(7).isNull() && endFromName(q.value(7).toString(), &how)) {
+                run.endedBy = how;
+                run.ended = timeFromIso(q.value(6).toString());
+            }
+            out->runs.push_back(std::move(run));
         }
-        if (!readScoreLine(q.value(8).toString(), int(out->runs.size()), questionByNumber, &out->answers)) {
+        if (!readScoreLine(q.value(8).toString(), int(out->runs.size()) - 1, questionByNumber, &out->answers)) {
             *unreadable = true;
             return fail(ResultsStore::tr("%1: the answers of run %2 cannot be read")
-                                .arg(m_location.setting(), run.run.runId),
+                                .arg(m_location.setting(), runId),
                         QSqlError());
         }
-        out->runs.push_back(std::move(run));
     }
     return q.lastError().isValid() ? fail(q) : true;
 }

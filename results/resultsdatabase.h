@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -58,7 +59,8 @@ public:
     bool writeAnswer(const Run &run, const Answer &answer);
     bool writeEnd(const Run &run, RunEnd how, const QDateTime &ended);
     // All in one transaction; `added` counts the answers that were new.
-    bool writeRows(const std::vector<AnswerRow> &rows, int *added);
+    // `stop`, when given and set, abandons the transaction between two rows.
+    bool writeRows(const std::vector<AnswerRow> &rows, int *added, const std::atomic<bool> *stop = nullptr);
 
     bool tests(std::vector<RecordedTest> *out);
     bool answers(const QString &testFile, std::vector<AnswerRow> *out);

@@ -29,7 +29,10 @@ void stopCourier()
 {
     if (!courierThread)
         return;
-    // The connections close on the thread that opened them.
+    // A long delivery (a big outbox, a slow server) stops between two rows,
+    // or the drivers would be unloaded under it. The connections close on
+    // the thread that opened them.
+    Courier::instance()->stop();
     QMetaObject::invokeMethod(Courier::instance(), [] {
         QThread::currentThread()->quit();
     }, Qt::QueuedConnection);
@@ -185,6 +188,8 @@ bool Courier::deliverTo(const QString &store, Outbox &outbox)
     if (!db->isOpen() && !db->open(ResultsDatabase::Purpose::Record))
         return setError(db->errorString());
     for (;;) {
+        if (m_stopping)
+            return false;
         std::vector<OutboxItem> items;
         if (!outbox.take(store, Batch, &items))
             return setError(outbox.errorString());
@@ -201,7 +206,7 @@ bool Courier::deliverTo(const QString &store, Outbox &outbox)
             rows.reserve(items.size());
             for (const OutboxItem &item : items)
                 rows.push_back(item.row);
-            written = db->writeRows(rows, nullptr);
+            written = db->writeRows(rows, nullptr, &m_stopping);
         }
         {
             QMutexLocker lock(&m_mutex);

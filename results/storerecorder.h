@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     // Syncs an SQLite store's write-ahead log to the disk soon, on the
     // courier's thread; returns at once.
     void syncSoon(const QString &logPath);
+    // Asks a delivery under way to stop soon, its batch left in the outbox;
+    // as the program ends, so that the thread can end before the drivers go.
+    void stop() { m_stopping = true; }
     // How many such syncs of a log have succeeded (for tests).
     int syncsDone() const;
     // The stores' last refusal, for whoever asks.
@@ -56,6 +60,7 @@ private:
     double m_slowestCommit = 0;
     bool m_empty = false;
     int m_syncsDone = 0;
+    std::atomic<bool> m_stopping{ false };
 };
 
 // Records into the store the location names. SQLite is written directly

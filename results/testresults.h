@@ -54,7 +54,7 @@ struct TestResults
 // question hash appears once.
 TestResults compactResults(const std::vector<AnswerRow> &rows);
 
-// A run's answers as a store keeps them in one line of
+// A run's answers, or some of them, as a store keeps them in a line of
 // "position question chosen correct;" entries, `question` being the store's
 // number for it (`questions` maps those to indices). Appends them to `out`
 // for run index `run`, in order of position; false, with nothing appended,

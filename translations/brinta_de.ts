@@ -663,6 +663,10 @@ Ohne Option öffnet sich das Hauptfenster.</translation>
         <source>%1: the answers of run %2 cannot be read</source>
         <translation>%1: Die Antworten des Durchgangs %2 können nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>%1: stopped as the program ends</source>
+        <translation>%1: angehalten, weil das Programm endet</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindowLoader</name>

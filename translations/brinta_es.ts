@@ -663,6 +663,10 @@ Sin opciones, abre la ventana principal.</translation>
         <source>%1: the answers of run %2 cannot be read</source>
         <translation>%1: no se pueden leer las respuestas del intento %2</translation>
     </message>
+    <message>
+        <source>%1: stopped as the program ends</source>
+        <translation>%1: detenido al cerrarse el programa</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindowLoader</name>

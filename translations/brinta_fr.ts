@@ -663,6 +663,10 @@ Sans option, ouvre la fenêtre principale.</translation>
         <source>%1: the answers of run %2 cannot be read</source>
         <translation>%1&#xa0;: les réponses du passage %2 ne peuvent pas être lues</translation>
     </message>
+    <message>
+        <source>%1: stopped as the program ends</source>
+        <translation>%1&#xa0;: interrompu à la fermeture du programme</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindowLoader</name>

@@ -663,6 +663,10 @@ Senza opzioni, apre la finestra principale.</translation>
         <source>%1: the answers of run %2 cannot be read</source>
         <translation>%1: impossibile leggere le risposte dello svolgimento %2</translation>
     </message>
+    <message>
+        <source>%1: stopped as the program ends</source>
+        <translation>%1: interrotto alla chiusura del programma</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindowLoader</name>

@@ -663,6 +663,10 @@ Zonder optie opent het hoofdvenster.</translation>
         <source>%1: the answers of run %2 cannot be read</source>
         <translation>%1: de antwoorden van afname %2 kunnen niet worden gelezen</translation>
     </message>
+    <message>
+        <source>%1: stopped as the program ends</source>
+        <translation>%1: gestopt omdat het programma afsluit</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindowLoader</name>

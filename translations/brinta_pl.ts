@@ -664,6 +664,10 @@ Bez opcji otwiera okno główne.</translation>
         <source>%1: the answers of run %2 cannot be read</source>
         <translation>%1: nie można odczytać odpowiedzi podejścia %2</translation>
     </message>
+    <message>
+        <source>%1: stopped as the program ends</source>
+        <translation>%1: przerwano przy zamykaniu programu</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindowLoader</name>

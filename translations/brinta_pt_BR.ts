@@ -663,6 +663,10 @@ Sem opções, abre a janela principal.</translation>
         <source>%1: the answers of run %2 cannot be read</source>
         <translation>%1: não é possível ler as respostas da aplicação %2</translation>
     </message>
+    <message>
+        <source>%1: stopped as the program ends</source>
+        <translation>%1: interrompido ao encerrar o programa</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindowLoader</name>

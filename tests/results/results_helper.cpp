@@ -53,6 +53,30 @@ int deliver(const QString &store)
     return delivered ? 0 : 1;
 }
 
+// leave STORE RUN COUNT: puts answers 1..COUNT of run RUN into the outbox,
+// lets the courier start on them, and ends while it is still at it.
+int leave(const QString &store, int run, int count)
+{
+    {
+        Outbox outbox(outboxPath());
+        for (int position = 1; position <= count; ++position) {
+            OutboxItem item;
+            item.store = location(store).setting();
+            item.row.run = fixtures::run(run);
+            item.row.answer = fixtures::answer(position);
+            item.row.questionHash =
+                    questionHash(item.row.answer.question, item.row.answer.responses, item.row.answer.right);
+            if (!outbox.put(item)) {
+                std::fprintf(stderr, "%s\n", qPrintable(outbox.errorString()));
+                return 3;
+            }
+        }
+    }
+    Courier::instance()->kick();
+    QThread::msleep(500);
+    return 0;
+}
+
 // Writes until the file system is full; false when it never fills.
 bool fill(const QString &path)
 {
@@ -125,8 +149,10 @@ int main(int argc, char *argv[])
         return record(args.at(2), args.at(3).toInt(), args.at(4).toInt());
     if (args.size() == 3 && args.at(1) == QLatin1String("deliver"))
         return deliver(args.at(2));
+    if (args.size() == 5 && args.at(1) == QLatin1String("leave"))
+        return leave(args.at(2), args.at(3).toInt(), args.at(4).toInt());
     if (args.size() == 3 && args.at(1) == QLatin1String("diskfull"))
         return diskFull(args.at(2));
-    std::fprintf(stderr, "usage: results_helper record STORE RUN FROM | deliver STORE | diskfull FOLDER\n");
+    std::fprintf(stderr, "usage: results_helper record STORE RUN FROM | deliver STORE | leave STORE RUN COUNT | diskfull FOLDER\n");
     return 2;
 }

@@ -41,6 +41,7 @@ private slots:
     void serverStoppedInTheMiddleOfARun();
     void killedWhileRecording_data();
     void killedWhileRecording();
+    void endsInTheMiddleOfADelivery();
     void diskFullUnderTheSQLiteStore();
 
 private:
@@ -205,7 +206,7 @@ void tst_ResultsServer::studentAddsButCannot_data()
     QTest::addRow("change an answer") << QStringLiteral("UPDATE answers SET chosen = right_response");
     QTest::addRow("change an end") << QStringLiteral("UPDATE run_ends SET ended_by = 'end'");
     QTest::addRow("change a run's answers")
-            << QStringLiteral("INSERT INTO run_scores VALUES ('00000000000000000000000000000001', '1 1 1 1;')");
+            << QStringLiteral("INSERT INTO run_scores VALUES ('00000000000000000000000000000001', 0, '1 1 1 1;')");
     QTest::addRow("call the answers' trigger") << QStringLiteral("SELECT brinta_score_answer()");
     QTest::addRow("drop a table") << QStringLiteral("DROP TABLE answers");
     QTest::addRow("alter a table") << QStringLiteral("ALTER TABLE answers ADD COLUMN note TEXT");
@@ -449,6 +450,26 @@ void tst_ResultsServer::killedWhileRecording()
                                                          .arg(seed)));
     // Nothing beyond the last one a child began.
     QVERIFY(seen.rbegin()->first <= next);
+}
+
+// The program ends while its courier is still sending a long backlog: the
+// delivery stops between two rows, the program ends normally, and what was
+// not sent goes next time, once.
+void tst_ResultsServer::endsInTheMiddleOfADelivery()
+{
+    constexpr int Answers = 6000;
+    const QString store = uri(QStringLiteral("brinta_student"));
+    const QString helper = QStringLiteral(BRINTA_RESULTS_HELPER);
+    // Ended normally, with part of the backlog still waiting.
+    QCOMPARE(run(helper, { QStringLiteral("leave"), store, QStringLiteral("22"), QString::number(Answers) }), 0);
+    QVERIFY(!Outbox(outboxPath()).isEmpty());
+    QCOMPARE(run(helper, { QStringLiteral("deliver"), store }), 0);
+    const std::vector<AnswerRow> rows = teacherReads(22);
+    QCOMPARE(int(rows.size()), Answers);
+    for (int i = 0; i < Answers; ++i)
+        QCOMPARE(rows[size_t(i)].answer.position, i + 1);
+    const QString why = teacherCompactDiffers(fixtures::run(22).testFile);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 void tst_ResultsServer::diskFullUnderTheSQLiteStore()

@@ -235,6 +235,12 @@ void tst_ResultsStore::compactReadAgreesWithTheAnswers()
                           &added),
              qPrintable(db.errorString()));
     QCOMPARE(added, 4);
+    // A long run, its lines split by position, imported from the end.
+    std::vector<AnswerRow> longRun;
+    for (int position = 150; position >= 1; --position)
+        longRun.push_back(importedRow(fixtures::run(7), fixtures::answer(position)));
+    QVERIFY2(db.writeRows(longRun, &added), qPrintable(db.errorString()));
+    QCOMPARE(added, 150);
     // Gone: nothing of it may stay in the compact reading.
     QVERIFY(db.deleteRun(fixtures::run(2).runId));
 
@@ -245,10 +251,10 @@ void tst_ResultsStore::compactReadAgreesWithTheAnswers()
     QVERIFY2(why.isEmpty(), qPrintable(why));
     TestResults compact;
     QVERIFY(reader.testResults(fixtures::run(1).testFile, &compact));
-    QCOMPARE(compact.runs.size(), size_t(4)); // 1, 3, 4 and 6
-    QCOMPARE(compact.answers.size(), size_t(4 + 4 + 1 + 4));
-    QCOMPARE(compact.questions.size(), size_t(4));
-    QCOMPARE(compact.answers.back().position, 5);
+    QCOMPARE(compact.runs.size(), size_t(5)); // 1, 3, 4, 6 and 7
+    QCOMPARE(compact.answers.size(), size_t(4 + 4 + 1 + 4 + 150));
+    QCOMPARE(compact.questions.size(), size_t(150));
+    QCOMPARE(compact.answers.back().position, 150);
 
     // Whoever can write a shared store can write nonsense into a run's
     // line: the reading falls back to the answers themselves.
@@ -258,7 +264,7 @@ void tst_ResultsStore::compactReadAgreesWithTheAnswers()
     why = compactReadDiffers(reader, fixtures::run(1).testFile);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     QVERIFY(reader.testResults(fixtures::run(1).testFile, &compact));
-    QCOMPARE(compact.answers.size(), size_t(4 + 4 + 1 + 4));
+    QCOMPARE(compact.answers.size(), size_t(4 + 4 + 1 + 4 + 150));
 }
 
 // A store as the first version of the schema left it.
