@@ -117,18 +117,6 @@ bool make(const QString &shape, const QString &path)
     return false;
 }
 
-bool format(const QString &name, exchange::ImportFormat *out)
-{
-    if (name == QLatin1String("gift"))
-        *out = exchange::ImportFormat::Gift;
-    else if (name == QLatin1String("aiken"))
-        *out = exchange::ImportFormat::Aiken;
-    else if (name == QLatin1String("kvtml"))
-        *out = exchange::ImportFormat::Kvtml;
-    else
-        return false;
-    return true;
-}
 
 // Counts the notes instead of printing them: the parse alone.
 class CountedNotes : public exchange::ImportNotes
@@ -194,9 +182,9 @@ int main(int argc, char **argv)
     exchange::ImportFormat fmt;
     if (args.size() == 4 && args.at(1) == QLatin1String("make"))
         return make(args.at(2), args.at(3)) ? 0 : 1;
-    if (args.size() == 4 && args.at(1) == QLatin1String("parse") && format(args.at(2), &fmt))
+    if (args.size() == 4 && args.at(1) == QLatin1String("parse") && exchange::parseImportFormat(args.at(2), &fmt))
         return parse(fmt, args.at(3));
-    if (args.size() == 5 && args.at(1) == QLatin1String("import") && format(args.at(2), &fmt)) {
+    if (args.size() == 5 && args.at(1) == QLatin1String("import") && exchange::parseImportFormat(args.at(2), &fmt)) {
         QTextStream out(stdout);
         QTextStream err(stderr);
         const int status = exchange::importIntoTestFile(fmt, args.at(3), args.at(4), out, err);

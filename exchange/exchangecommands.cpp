@@ -202,6 +202,8 @@ bool parseExportFormat(const QString &name, ExportFormat *format)
     return true;
 }
 
+} // namespace
+
 bool parseImportFormat(const QString &name, ImportFormat *format)
 {
     if (name == QLatin1String("gift"))
@@ -214,8 +216,6 @@ bool parseImportFormat(const QString &name, ImportFormat *format)
         return false;
     return true;
 }
-
-} // namespace
 
 QString terminalLine(const QString &file, int line, const QString &text)
 {

@@ -33,6 +33,10 @@ int importIntoTestFile(ImportFormat format, const QString &source, const QString
 // One line for the terminal, without its line end, as the language of the
 // translation punctuates it: "file:line: text", "file: text" when `line` is
 // 0, and "brinta: text" when `file` is empty too.
+// The import format a command line names ("gift", "aiken", "kvtml"); false
+// for any other name.
+bool parseImportFormat(const QString &name, ImportFormat *format);
+
 QString terminalLine(const QString &file, int line, const QString &text);
 inline QString terminalLine(const QString &text) { return terminalLine(QString(), 0, text); }
 

@@ -48,15 +48,15 @@ QString ReportText::time(const QDateTime &utc, const QLocale &locale)
 
 // --- Students -------------------------------------------------------------
 
-StudentsModel::StudentsModel(QObject *parent) : QAbstractTableModel(parent) {}
-
-void StudentsModel::setReport(const results::Report *report, const QLocale &locale)
+void ReportModel::setReport(const results::Report *report, const QLocale &locale)
 {
     beginResetModel();
     m_report = report;
     m_locale = locale;
     endResetModel();
 }
+
+StudentsModel::StudentsModel(QObject *parent) : ReportModel(parent) {}
 
 const results::RunRow *StudentsModel::run(int row) const
 {
@@ -138,15 +138,7 @@ QVariant StudentsModel::headerData(int section, Qt::Orientation orientation, int
 
 // --- Questions ------------------------------------------------------------
 
-QuestionsModel::QuestionsModel(QObject *parent) : QAbstractTableModel(parent) {}
-
-void QuestionsModel::setReport(const results::Report *report, const QLocale &locale)
-{
-    beginResetModel();
-    m_report = report;
-    m_locale = locale;
-    endResetModel();
-}
+QuestionsModel::QuestionsModel(QObject *parent) : ReportModel(parent) {}
 
 int QuestionsModel::rowCount(const QModelIndex &parent) const
 {
@@ -235,15 +227,7 @@ QVariant QuestionsModel::headerData(int section, Qt::Orientation orientation, in
 
 // --- Summary --------------------------------------------------------------
 
-SummaryModel::SummaryModel(QObject *parent) : QAbstractTableModel(parent) {}
-
-void SummaryModel::setReport(const results::Report *report, const QLocale &locale)
-{
-    beginResetModel();
-    m_report = report;
-    m_locale = locale;
-    endResetModel();
-}
+SummaryModel::SummaryModel(QObject *parent) : ReportModel(parent) {}
 
 int SummaryModel::rowCount(const QModelIndex &parent) const
 {

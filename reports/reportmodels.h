@@ -27,7 +27,23 @@ public:
     static QString time(const QDateTime &utc, const QLocale &locale);
 };
 
-class StudentsModel : public QAbstractTableModel
+// What the three tables share: the report they show, and in which locale.
+class ReportModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    // Shows `report`, which must outlive the model or the next call.
+    void setReport(const results::Report *report, const QLocale &locale = QLocale());
+
+protected:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    const results::Report *m_report = nullptr;
+    QLocale m_locale;
+};
+
+class StudentsModel : public ReportModel
 {
     Q_OBJECT
 
@@ -36,7 +52,6 @@ public:
                   Counted, ColumnCount };
 
     explicit StudentsModel(QObject *parent = nullptr);
-    void setReport(const results::Report *report, const QLocale &locale = QLocale());
     // The run of a row of this model (not of a proxy over it).
     const results::RunRow *run(int row) const;
 
@@ -44,13 +59,9 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    const results::Report *m_report = nullptr;
-    QLocale m_locale;
 };
 
-class QuestionsModel : public QAbstractTableModel
+class QuestionsModel : public ReportModel
 {
     Q_OBJECT
 
@@ -59,8 +70,6 @@ public:
                   Chose1, Chose2, Chose3, Chose4, ColumnCount };
 
     explicit QuestionsModel(QObject *parent = nullptr);
-    void setReport(const results::Report *report, const QLocale &locale = QLocale());
-
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -68,14 +77,10 @@ public:
 
     // The count of a response as the table shows it, the right one marked.
     static QString chosenText(const results::QuestionRow &question, int response, const QLocale &locale);
-
-private:
-    const results::Report *m_report = nullptr;
-    QLocale m_locale;
 };
 
 // The test's figures, one per row: name and value.
-class SummaryModel : public QAbstractTableModel
+class SummaryModel : public ReportModel
 {
     Q_OBJECT
 
@@ -84,16 +89,10 @@ public:
                RowCount };
 
     explicit SummaryModel(QObject *parent = nullptr);
-    void setReport(const results::Report *report, const QLocale &locale = QLocale());
-
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    const results::Report *m_report = nullptr;
-    QLocale m_locale;
 };
 
 // The whole report as HTML for printing and PDF: the summary, the chart

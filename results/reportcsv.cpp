@@ -30,24 +30,15 @@ std::optional<double> fraction(std::optional<double> percent)
     return *percent / 100.0;
 }
 
+// Names and times as the results CSV writes them; empty where there is none.
 QString endedBy(const std::optional<recording::RunEnd> &how)
 {
-    if (!how)
-        return QString();
-    switch (*how) {
-    case recording::RunEnd::EndReached:
-        return QStringLiteral("end");
-    case recording::RunEnd::Quit:
-        return QStringLiteral("quit");
-    case recording::RunEnd::Closed:
-        return QStringLiteral("closed");
-    }
-    return QString();
+    return how ? recording::endName(*how) : QString();
 }
 
 QString utc(const QDateTime &time)
 {
-    return time.isValid() ? time.toUTC().toString(Qt::ISODateWithMs) : QString();
+    return time.isValid() ? recording::isoTime(time) : QString();
 }
 
 } // namespace

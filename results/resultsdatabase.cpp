@@ -35,19 +35,30 @@ QString newConnectionName()
     return QStringLiteral("brinta-results-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-// Each step takes the schema from the version before it to its own. Most
-// statements are the same for SQLite and PostgreSQL; where the two differ,
-// each has its own.
-struct MigrationStep
-{
-    std::vector<const char *> both;
-    std::vector<const char *> sqlite;
-    std::vector<const char *> postgres;
-};
+// What a new answer adds to the summaries of schema 3: the body of a
+// trigger on SQLite, of a trigger function on PostgreSQL.
+const char *const ScoreAnswer =
+        " INSERT INTO test_questions (test_file, question_hash, question, response1, response2,"
+        " response3, response4, right_response)"
+        " SELECT test_file, NEW.question_hash, NEW.question, NEW.response1, NEW.response2,"
+        " NEW.response3, NEW.response4, NEW.right_response FROM runs WHERE run_id = NEW.run_id"
+        " ON CONFLICT DO NOTHING;"
+        " INSERT INTO run_scores (run_id, chunk, answers)"
+        " SELECT NEW.run_id, (NEW.position - 1) / 64,"
+        " NEW.position || ' ' || q.id || ' ' || NEW.chosen || ' ' || NEW.correct || ';'"
+        " FROM runs r JOIN test_questions q"
+        " ON q.test_file = r.test_file AND q.question_hash = NEW.question_hash"
+        " WHERE r.run_id = NEW.run_id"
+        " ON CONFLICT (run_id, chunk) DO UPDATE SET answers = run_scores.answers || excluded.answers;";
 
-const std::vector<MigrationStep> MigrationSteps = {
+// Each step takes the schema from the version before it to its own. The
+// statements are the same for SQLite and PostgreSQL but where their SQL
+// differs: a generated key, the string aggregate, and how a trigger is made.
+std::vector<QStringList> migrationSteps(bool postgres)
+{
+    const std::vector<std::vector<const char *>> common = {
     // 1: the tables.
-    { {
+    {
             "CREATE TABLE schema_version (version INTEGER NOT NULL)",
             "INSERT INTO schema_version (version) VALUES (0)",
             "CREATE TABLE runs ("
@@ -75,11 +86,20 @@ const std::vector<MigrationStep> MigrationSteps = {
             " correct INTEGER NOT NULL CHECK (correct IN (0, 1)),"
             " seconds DOUBLE PRECISION NOT NULL,"
             " PRIMARY KEY (run_id, position))",
-    }, {}, {} },
+    },
     // 2: the results window reads a test's runs by file and start.
-    { {
+    {
             "CREATE INDEX runs_by_test_file ON runs (test_file, started)",
-    }, {}, {} },
+    },
+    };
+    std::vector<QStringList> steps;
+    for (const std::vector<const char *> &step : common) {
+        QStringList statements;
+        for (const char *statement : step)
+            statements << QString::fromLatin1(statement);
+        steps.push_back(statements);
+    }
+
     // 3: the results window reads a test's answers compact. Every answer
     // stores its question's texts, and half a million of those rows take
     // seconds to read; so each test's distinct questions are kept once with
@@ -90,106 +110,60 @@ const std::vector<MigrationStep> MigrationSteps = {
     // trigger keeps both as answers arrive, whoever inserts them
     // (recording, the outbox, an import); the stores made before are
     // filled in here.
-    {
-            {
-                    "CREATE TABLE run_scores ("
-                    " run_id TEXT NOT NULL,"
-                    " chunk INTEGER NOT NULL,"
-                    " answers TEXT NOT NULL,"
-                    " PRIMARY KEY (run_id, chunk))",
-            },
-            {
-                    "CREATE TABLE test_questions ("
-                    " id INTEGER PRIMARY KEY,"
-                    " test_file TEXT NOT NULL,"
-                    " question_hash TEXT NOT NULL,"
-                    " question TEXT NOT NULL,"
-                    " response1 TEXT NOT NULL,"
-                    " response2 TEXT NOT NULL,"
-                    " response3 TEXT NOT NULL,"
-                    " response4 TEXT NOT NULL,"
-                    " right_response INTEGER NOT NULL,"
-                    " UNIQUE (test_file, question_hash))",
-                    "INSERT INTO test_questions (test_file, question_hash, question, response1, response2,"
-                    " response3, response4, right_response)"
-                    " SELECT r.test_file, a.question_hash, a.question, a.response1, a.response2, a.response3,"
-                    " a.response4, a.right_response"
-                    " FROM answers a JOIN runs r ON r.run_id = a.run_id WHERE true"
-                    " ORDER BY r.started, a.run_id, a.position"
-                    " ON CONFLICT DO NOTHING",
-                    "INSERT INTO run_scores (run_id, chunk, answers)"
-                    " SELECT a.run_id, (a.position - 1) / 64,"
-                    " group_concat(a.position || ' ' || q.id || ' ' || a.chosen || ' ' || a.correct || ';', '')"
-                    " FROM answers a JOIN runs r ON r.run_id = a.run_id"
-                    " JOIN test_questions q ON q.test_file = r.test_file AND q.question_hash = a.question_hash"
-                    " GROUP BY a.run_id, (a.position - 1) / 64",
-                    "CREATE TRIGGER answers_scored AFTER INSERT ON answers BEGIN"
-                    " INSERT INTO test_questions (test_file, question_hash, question, response1, response2,"
-                    " response3, response4, right_response)"
-                    " SELECT test_file, NEW.question_hash, NEW.question, NEW.response1, NEW.response2,"
-                    " NEW.response3, NEW.response4, NEW.right_response FROM runs WHERE run_id = NEW.run_id"
-                    " ON CONFLICT DO NOTHING;"
-                    " INSERT INTO run_scores (run_id, chunk, answers)"
-                    " SELECT NEW.run_id, (NEW.position - 1) / 64,"
-                    " NEW.position || ' ' || q.id || ' ' || NEW.chosen || ' ' || NEW.correct || ';'"
-                    " FROM runs r JOIN test_questions q"
-                    " ON q.test_file = r.test_file AND q.question_hash = NEW.question_hash"
-                    " WHERE r.run_id = NEW.run_id"
-                    " ON CONFLICT (run_id, chunk) DO UPDATE SET answers = answers || excluded.answers;"
-                    " END",
-            },
-            {
-                    "CREATE TABLE test_questions ("
-                    " id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
-                    " test_file TEXT NOT NULL,"
-                    " question_hash TEXT NOT NULL,"
-                    " question TEXT NOT NULL,"
-                    " response1 TEXT NOT NULL,"
-                    " response2 TEXT NOT NULL,"
-                    " response3 TEXT NOT NULL,"
-                    " response4 TEXT NOT NULL,"
-                    " right_response INTEGER NOT NULL,"
-                    " UNIQUE (test_file, question_hash))",
-                    "INSERT INTO test_questions (test_file, question_hash, question, response1, response2,"
-                    " response3, response4, right_response)"
-                    " SELECT r.test_file, a.question_hash, a.question, a.response1, a.response2, a.response3,"
-                    " a.response4, a.right_response"
-                    " FROM answers a JOIN runs r ON r.run_id = a.run_id"
-                    " ORDER BY r.started, a.run_id, a.position"
-                    " ON CONFLICT DO NOTHING",
-                    "INSERT INTO run_scores (run_id, chunk, answers)"
-                    " SELECT a.run_id, (a.position - 1) / 64,"
-                    " string_agg(concat(a.position, ' ', q.id, ' ', a.chosen, ' ', a.correct, ';'), '')"
-                    " FROM answers a JOIN runs r ON r.run_id = a.run_id"
-                    " JOIN test_questions q ON q.test_file = r.test_file AND q.question_hash = a.question_hash"
-                    " GROUP BY a.run_id, (a.position - 1) / 64",
-                    // The student's role may insert answers and nothing else:
-                    // the trigger keeps the summaries with its owner's rights,
-                    // and looks only at the schema the tables are in, never
-                    // at a temporary table a session made to stand in for
-                    // them (pg_temp last, for this transaction only).
-                    "SELECT set_config('search_path', quote_ident(current_schema()) || ', pg_temp', true)",
-                    "CREATE FUNCTION brinta_score_answer() RETURNS trigger LANGUAGE plpgsql"
-                    " SECURITY DEFINER SET search_path FROM CURRENT AS $$ BEGIN"
-                    " INSERT INTO test_questions (test_file, question_hash, question, response1, response2,"
-                    " response3, response4, right_response)"
-                    " SELECT r.test_file, NEW.question_hash, NEW.question, NEW.response1, NEW.response2,"
-                    " NEW.response3, NEW.response4, NEW.right_response FROM runs r WHERE r.run_id = NEW.run_id"
-                    " ON CONFLICT DO NOTHING;"
-                    " INSERT INTO run_scores (run_id, chunk, answers)"
-                    " SELECT NEW.run_id, (NEW.position - 1) / 64,"
-                    " concat(NEW.position, ' ', q.id, ' ', NEW.chosen, ' ', NEW.correct, ';')"
-                    " FROM runs r JOIN test_questions q"
-                    " ON q.test_file = r.test_file AND q.question_hash = NEW.question_hash"
-                    " WHERE r.run_id = NEW.run_id"
-                    " ON CONFLICT (run_id, chunk) DO UPDATE SET answers = run_scores.answers || EXCLUDED.answers;"
-                    " RETURN NULL; END $$",
-                    "REVOKE ALL ON FUNCTION brinta_score_answer() FROM PUBLIC",
-                    "CREATE TRIGGER answers_scored AFTER INSERT ON answers"
-                    " FOR EACH ROW EXECUTE FUNCTION brinta_score_answer()",
-            },
-    },
-};
+    QStringList scores = {
+        QStringLiteral("CREATE TABLE run_scores ("
+                       " run_id TEXT NOT NULL,"
+                       " chunk INTEGER NOT NULL,"
+                       " answers TEXT NOT NULL,"
+                       " PRIMARY KEY (run_id, chunk))"),
+        QStringLiteral("CREATE TABLE test_questions ("
+                       " id %1 PRIMARY KEY,"
+                       " test_file TEXT NOT NULL,"
+                       " question_hash TEXT NOT NULL,"
+                       " question TEXT NOT NULL,"
+                       " response1 TEXT NOT NULL,"
+                       " response2 TEXT NOT NULL,"
+                       " response3 TEXT NOT NULL,"
+                       " response4 TEXT NOT NULL,"
+                       " right_response INTEGER NOT NULL,"
+                       " UNIQUE (test_file, question_hash))")
+                .arg(QLatin1String(postgres ? "BIGINT GENERATED ALWAYS AS IDENTITY" : "INTEGER")),
+        QStringLiteral("INSERT INTO test_questions (test_file, question_hash, question, response1, response2,"
+                       " response3, response4, right_response)"
+                       " SELECT r.test_file, a.question_hash, a.question, a.response1, a.response2, a.response3,"
+                       " a.response4, a.right_response"
+                       " FROM answers a JOIN runs r ON r.run_id = a.run_id WHERE true"
+                       " ORDER BY r.started, a.run_id, a.position"
+                       " ON CONFLICT DO NOTHING"),
+        QStringLiteral("INSERT INTO run_scores (run_id, chunk, answers)"
+                       " SELECT a.run_id, (a.position - 1) / 64,"
+                       " %1(a.position || ' ' || q.id || ' ' || a.chosen || ' ' || a.correct || ';', '')"
+                       " FROM answers a JOIN runs r ON r.run_id = a.run_id"
+                       " JOIN test_questions q ON q.test_file = r.test_file AND q.question_hash = a.question_hash"
+                       " GROUP BY a.run_id, (a.position - 1) / 64")
+                .arg(QLatin1String(postgres ? "string_agg" : "group_concat")),
+    };
+    if (postgres) {
+        scores << QStringLiteral(
+                // The student's role may insert answers and nothing else:
+                // the trigger keeps the summaries with its owner's rights,
+                // and looks only at the schema the tables are in, never at
+                // a temporary table a session made to stand in for them
+                // (pg_temp last, for this transaction only).
+                "SELECT set_config('search_path', quote_ident(current_schema()) || ', pg_temp', true)")
+               << QStringLiteral("CREATE FUNCTION brinta_score_answer() RETURNS trigger LANGUAGE plpgsql"
+                                 " SECURITY DEFINER SET search_path FROM CURRENT AS $$ BEGIN%1 RETURN NULL; END $$")
+                          .arg(QLatin1String(ScoreAnswer))
+               << QStringLiteral("REVOKE ALL ON FUNCTION brinta_score_answer() FROM PUBLIC")
+               << QStringLiteral("CREATE TRIGGER answers_scored AFTER INSERT ON answers"
+                                 " FOR EACH ROW EXECUTE FUNCTION brinta_score_answer()");
+    } else {
+        scores << QStringLiteral("CREATE TRIGGER answers_scored AFTER INSERT ON answers BEGIN%1 END")
+                          .arg(QLatin1String(ScoreAnswer));
+    }
+    steps.push_back(scores);
+    return steps;
+}
 
 // A test's answers are read in three parts, so that what repeats is
 // converted once: each run's columns, each answer's own columns in the
@@ -428,6 +402,7 @@ bool ResultsDatabase::migrate(bool mayCreate)
                                      "brinta --results-setup")
                             .arg(m_location.setting()),
                     QSqlError());
+    const std::vector<QStringList> steps = migrationSteps(m_postgres);
     for (int step = version + 1; step <= SchemaVersion; ++step) {
         if (!begin())
             return false;
@@ -448,13 +423,10 @@ bool ResultsDatabase::migrate(bool mayCreate)
                 return false;
             continue;
         }
-        const MigrationStep &steps = MigrationSteps[size_t(step - 1)];
-        for (const auto *statements : { &steps.both, m_postgres ? &steps.postgres : &steps.sqlite }) {
-            for (const char *statement : *statements) {
-                if (!exec(QString::fromLatin1(statement))) {
-                    rollback();
-                    return false;
-                }
+        for (const QString &statement : steps[size_t(step - 1)]) {
+            if (!exec(statement)) {
+                rollback();
+                return false;
             }
         }
         if (!exec(QStringLiteral("UPDATE schema_version SET version = %1").arg(step)) || !commit()) {
